@@ -1,0 +1,31 @@
+#pragma once
+
+namespace pellora {
+
+/// The colours of sand. Saved games, starting pictures and palettes store these numbers.
+enum class SandColor {
+    None = 0,
+    Red = 1,
+    Green = 2,
+    Blue = 3,
+    Yellow = 4,
+    Pink = 5,
+    Cyan = 6,
+    Orange = 7,
+    Purple = 8,
+    /// An empty cell.
+    Clear = 1000,
+};
+
+inline constexpr int sandColorCount = 8;
+
+/// The tray, the dealer and the saved tray count the colours from 0 (Red).
+constexpr SandColor sandColorOfIndex(int index) {
+    return static_cast<SandColor>(index + 1);
+}
+
+constexpr int indexOfSandColor(SandColor color) {
+    return static_cast<int>(color) - 1;
+}
+
+}  // namespace pellora

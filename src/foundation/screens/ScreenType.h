@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+namespace pellora {
+
+/// Every screen and dialog that can be put on the screen stack.
+enum class ScreenType {
+    Settings,
+    GameOverScreen,
+    Loader,
+    InfoDialog,
+    ChoiceDialogSmallTwoBtns,
+    InputDialogSmall,
+    DeveloperScreen,
+    ChoiceDialog,
+    DeveloperInputDialog,
+    ShopManager,
+    VideoAd,
+    ChoiceDialogSmallSingleBtn,
+    InfoDialogSmall,
+    AdBreakScreen,
+    AdsPopup,
+    GDPRScreen,
+    DevDialogsTestScreen,
+    PauseScreen,
+    ReviveScreen,
+    RateUsScreen,
+    DevDBScreen,
+    ReviewUsScreen,
+    DevConsoleLog,
+    AdFreeDialog,
+    LevelUpDialog,
+    DiamondsAnimScreen,
+    DevControlsScreen,
+    DailyBonusScreen,
+    NameAndAvatarSelectionScreen,
+    LeaderBoard,
+    GamePlayThemeSelectorScreen,
+    DevHapticControls,
+    DevShapesScreen,
+    WandOnboardingScreen,
+};
+
+inline constexpr int screenTypeCount = static_cast<int>(ScreenType::WandOnboardingScreen) + 1;
+
+/// The member's name, which is also the name of the screen's node.
+std::string_view screenName(ScreenType type);
+
+/// The class by which a screen that is already in the first scene is recognised.
+std::string_view screenClassName(ScreenType type);
+
+}  // namespace pellora
