@@ -1,0 +1,77 @@
+#include <future>
+
+#include "engine/core/Random.h"
+#include "engine/core/Strings.h"
+#include "engine/core/Worker.h"
+#include "support/EngineTest.h"
+
+namespace pellora {
+namespace {
+
+using CoreTest = EngineTest;
+
+TEST_F(CoreTest, AnswersComeOnALaterTurnInRequestOrderAndOnlyToTheLiving) {
+    Worker pool(Worker::AtEnd::Drop, 3);
+    Scope owner, gone;
+    std::string answers;
+    const auto note = [&](char answer) { answers += answer; };
+    std::promise<void> secondDone;
+    const auto slow = [&] {
+        secondDone.get_future().wait();
+        return 'a';
+    };
+    const auto fast = [&] {
+        secondDone.set_value();
+        return 'b';
+    };
+    const auto unwanted = [] { return 'x'; };
+    pool.run(owner, slow, note);
+    pool.run(owner, fast, note);
+    pool.run(gone, unwanted, note);
+    dispatcher().post(owner, [&] { dispatcher().post(owner, [&] { note('c'); }); });
+    gone.cancelAll();
+    pool.wait();
+
+    EXPECT_EQ(answers, "");
+    runFrames(1);
+    EXPECT_EQ(answers, "ab");
+    runFrames(1);
+    EXPECT_EQ(answers, "abc");
+}
+
+TEST_F(CoreTest, ASeedRepeatsAndIntegerRangesExcludeTheirMaximum) {
+    const auto draw = [] {
+        std::string digits;
+        for (int i = 0; i < 100; ++i) digits += static_cast<char>('0' + rng().range(1, 4));
+        return digits;
+    };
+    const std::string first = draw();
+    restartEngine();
+    decorRng().next();
+    EXPECT_EQ(draw(), first);
+    EXPECT_EQ(first.find_first_not_of("123"), std::string::npos);
+    for (const char digit : {'1', '2', '3'}) EXPECT_NE(first.find(digit), std::string::npos);
+}
+
+TEST(DateTimeTest, CountsTicksFromYearOneAndRefusesImpossibleDates) {
+    EXPECT_EQ(DateTime::unixEpoch().ticks, 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime{DateTime::maxTicks}.addDays(1e30).format(), "9999-12-31 23:59:59");
+    EXPECT_EQ(DateTime::parse("2024-02-28 23:59:30")->addSeconds(45).format(), "2024-02-29 00:00:15");
+    EXPECT_EQ(DateTime::parse("2025-03-09")->dayOfWeek(), 0);
+    for (const char* text :
+         {"", "2023-02-29", "0000-01-01", "2024-1-1", "2024-01-01 24:00:00", "2024-01-01x"}) {
+        EXPECT_FALSE(DateTime::parse(text)) << text;
+    }
+}
+
+TEST(StringsTest, CutsByCharacterAndReadsOnlyWholeNumbers) {
+    EXPECT_EQ(firstCharacters("é🇳🇱e\u0301z", 3), "é🇳🇱e\u0301");
+    EXPECT_EQ(toUpper("straße"), "STRASSE");
+    EXPECT_EQ(grouped(-1234567), "-1,234,567");
+    EXPECT_EQ(parseNumber<float>(" +1.5 "), 1.5f);
+    for (const char* text : {"", "12a", "1.5", "99999999999"}) EXPECT_FALSE(parseNumber<int>(text)) << text;
+    EXPECT_FALSE(parseNumber<float>("inf"));
+}
+
+}  // namespace
+}  // namespace pellora
