@@ -8,11 +8,14 @@
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Clocks.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PointerRouter.h"
 
 namespace pellora {
 
@@ -54,6 +57,9 @@ void Engine::step() {
     clocks().advance();
     dispatcher().drain();
 
+    input().beginFrame();
+    appLocal<PointerRouter>().route(input().frame());
+
     tree.startComponents();
     tree.broadcast([](Component& component) { component.onUpdate(); });
     detail::resumeSequences();
@@ -63,17 +69,23 @@ void Engine::step() {
 
     detail::resumeEndOfFrameSequences();
     tree.destroyDoomed();
+    layoutNow(tree.root());
 }
 
 void Engine::setPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
-    if (paused) setFocused(false);
+    if (paused) {
+        setFocused(false);
+        // The focus may be gone already, to an ad that is being pressed.
+        input().cancelPress();
+    }
     scenes().broadcast([paused](Component& component) { component.onPause(paused); });
     if (!paused) setFocused(true);
 }
 
 void Engine::setFocused(bool focused) {
     if (std::exchange(focused_, focused) == focused) return;
+    if (!focused) input().cancelPress();
     scenes().broadcast([focused](Component& component) { component.onFocus(focused); });
 }
 

@@ -12,7 +12,8 @@ namespace pellora {
 namespace {
 bool holds(const PlacedNode& placed, Vec2 point) {
     const Rect rect = placed.node->rect();
-    return !rect.empty() && placed.clip.contains(point) && rect.contains(placed.toScreen.inverse().apply(point));
+    return !rect.empty() && placed.clip.contains(point) &&
+           rect.contains(placed.toScreen.inverse().apply(point));
 }
 
 bool touchAreaHolds(const PlacedNode& placed, Vec2 point) {
@@ -24,7 +25,8 @@ bool touchAreaHolds(const PlacedNode& placed, Vec2 point) {
 }
 
 float distanceTo(const Rect& rect, Vec2 point) {
-    const Vec2 nearest{std::clamp(point.x, rect.min.x, rect.max.x), std::clamp(point.y, rect.min.y, rect.max.y)};
+    const Vec2 nearest{std::clamp(point.x, rect.min.x, rect.max.x),
+                       std::clamp(point.y, rect.min.y, rect.max.y)};
     return length(point - nearest);
 }
 
@@ -59,7 +61,8 @@ PointerHit hitAt(Vec2 screenPoint, const std::vector<PlacedNode>& drawOrder) {
         if (holds(*placed, screenPoint)) {
             if (!isControl && !shields(*placed->node)) continue;
             // What a small control lies on, be it a panel, a list or a larger button, is no neighbour of it.
-            const bool liesUnder = nearMiss && (!isControl || holds(*placed, nearMiss->visibleBounds().centre()));
+            const bool liesUnder =
+                nearMiss && (!isControl || holds(*placed, nearMiss->visibleBounds().centre()));
             return hitOn(liesUnder ? *nearMiss : *placed);
         }
         if (isControl && touchAreaHolds(*placed, screenPoint)) {
@@ -84,7 +87,8 @@ std::vector<Node*> nodesAt(Vec2 screenPoint) {
     std::vector<Node*> nodes;
     for (auto placed = drawOrder.rbegin(); placed != drawOrder.rend(); ++placed) {
         Node* node = placed->node;
-        if (holds(*placed, screenPoint) && (node->get<Control>() || node->get<Graphic>())) nodes.push_back(node);
+        if (holds(*placed, screenPoint) && (node->get<Control>() || node->get<Graphic>()))
+            nodes.push_back(node);
     }
     return nodes;
 }

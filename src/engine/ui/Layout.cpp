@@ -116,7 +116,8 @@ void GridLayout::arrange() {
 
     const Rect block = aligned(total);
     const Vec2 first{block.min.x + cellSize.x / 2, block.max.y - cellSize.y / 2};
-    for (int i = 0; i < count; ++i) children[i]->setLocalPosition(first + Vec2(i % perRow, -(i / perRow)) * pitch);
+    for (int i = 0; i < count; ++i)
+        children[i]->setLocalPosition(first + Vec2(i % perRow, -(i / perRow)) * pitch);
 }
 
 }  // namespace pellora

@@ -101,7 +101,8 @@ bool PointerRouter::isOnPressed() const {
     if (!pressed_) return false;
     if (pressed_ == hitAt(event_.position).control) return true;
     // A control that sank or slid from under a still finger keeps the press, unless something now covers it.
-    return !isDrag(event_.position - event_.start) && pressed_ == hitAt(pressed_->node().worldPosition()).control;
+    return !isDrag(event_.position - event_.start) &&
+           pressed_ == hitAt(pressed_->node().worldPosition()).control;
 }
 
 void PointerRouter::turnWheel(float notches) const {
