@@ -1,0 +1,107 @@
+// Fills values from a parsed JSON tree. Use it through `Json.h`.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/time/DateTime.h"
+#include "foundation/json/Fields.h"
+#include "foundation/json/JsonValue.h"
+#include "foundation/text/NullableText.h"
+
+namespace pellora {
+
+enum class JsonMatch {
+    /// Keys match whatever their case; a number or truth value may be given as a string, and the reverse.
+    Lenient,
+    /// Keys and kinds of value must be as they are written.
+    Exact,
+};
+
+/// Unknown keys are ignored and missing keys leave a field as it was. So does null, in a field that cannot
+/// be null. Any other value that does not fit throws `JsonError`.
+class JsonReader {
+public:
+    explicit JsonReader(JsonMatch match) : match_(match) {}
+
+    template <class T>
+    void read(const JsonValue& json, T& value) const {
+        if (!json.isNull()) fill(json, value);
+    }
+
+    template <class T>
+    void read(const JsonValue& json, std::optional<T>& value) const {
+        json.isNull() ? value.reset() : read(json, value.emplace());
+    }
+
+    void read(const JsonValue& json, NullableText& value) const;
+    void read(const JsonValue& json, JsonValue& value) const { value = json; }
+
+private:
+    void fill(const JsonValue& json, bool& value) const;
+    void fill(const JsonValue& json, float& value) const;
+    void fill(const JsonValue& json, double& value) const;
+    void fill(const JsonValue& json, std::string& value) const;
+    /// A fraction of a second and a zone are dropped.
+    static void fill(const JsonValue& json, DateTime& value);
+
+    template <std::integral Integer>
+    void fill(const JsonValue& json, Integer& value) const {
+        using Limits = std::numeric_limits<Integer>;
+        static_assert(Limits::digits <= std::numeric_limits<std::int64_t>::digits);
+        value = static_cast<Integer>(integer(json, Limits::min(), Limits::max()));
+    }
+
+    /// The number need not be that of a member.
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void fill(const JsonValue& json, Enum& value) const {
+        std::underlying_type_t<Enum> number{};
+        fill(json, number);
+        value = static_cast<Enum>(number);
+    }
+
+    template <class T>
+    void fill(const JsonValue& json, std::vector<T>& list) const {
+        expect(json, JsonValue::Kind::Array);
+        list.clear();
+        list.reserve(json.items.size());
+        for (const JsonValue& item : json.items) {
+            T element{};
+            read(item, element);
+            list.push_back(std::move(element));
+        }
+    }
+
+    template <class T>
+    void fill(const JsonValue& json, std::map<std::string, T>& map) const {
+        expect(json, JsonValue::Kind::Object);
+        map.clear();
+        for (const JsonValue& member : json.items) read(member, map[member.key]);
+    }
+
+    template <StoredRecord Record>
+    void fill(const JsonValue& json, Record& record) const {
+        expect(json, JsonValue::Kind::Object);
+        record.forEachField([this, &json](std::string_view key, auto& field) {
+            if (const JsonValue* member = find(json, key)) this->read(*member, field);
+        });
+        if constexpr (requires { record.afterRead(); }) record.afterRead();
+    }
+
+    static void expect(const JsonValue& json, JsonValue::Kind kind);
+    /// The text of a value of that kind, or of another that may stand for it.
+    const std::string& scalar(const JsonValue& json, JsonValue::Kind kind) const;
+    std::int64_t integer(const JsonValue& json, std::int64_t min, std::int64_t max) const;
+    /// Of several members that match, the last; an exact match goes before one in another case.
+    const JsonValue* find(const JsonValue& object, std::string_view key) const;
+
+    JsonMatch match_;
+};
+
+}  // namespace pellora
