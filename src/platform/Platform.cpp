@@ -1,0 +1,75 @@
+#include "platform/Platform.h"
+
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "engine/core/Port.h"
+#include "platform/Settings.h"
+#include "platform/device/Desktop.h"
+#include "platform/device/Device.h"
+#include "platform/device/PadHaptics.h"
+#include "platform/net/CurlHttp.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/DiskFiles.h"
+#include "platform/storage/FileEventLog.h"
+#include "platform/storage/Sqlite.h"
+#include "platform/storage/SqlitePreferences.h"
+
+namespace pellora::platform {
+
+namespace {
+
+struct Opened {
+    Options options;
+    std::optional<DataFolder> folder;
+};
+
+Settings loadSettings(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return {};
+    try {
+        const auto text = readFile(file);
+        if (!text) throw StartError("it cannot be read");
+        return parseSettings(*text);
+    } catch (const StartError& fault) {
+        throw StartError(fmt::format("Bad settings in {}: {}", file.string(), fault.what()));
+    }
+}
+
+void openPreferences(const std::filesystem::path& file) {
+    try {
+        connectPort<Preferences, SqlitePreferences>(file);
+    } catch (const SqliteError& error) {
+        // Playing on without them would make a new player of an old one.
+        throw StartError(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace
+
+// App-locals end newest first, so each service is made after those that it uses, and the folder stays
+// locked until the last write is done.
+void open(const Options& options) {
+    auto& opened = appLocal<Opened>();
+    const DataFolder& folder = opened.folder.emplace(options.dataDir);
+    opened.options = {.dataDir = folder.path(), .scripted = options.scripted};
+    settings() = loadSettings(folder.path() / "settings.json");
+    folder.requireWritable();
+
+    device() = describeDevice(options.scripted);
+    connectPort<Files, DiskFiles>(folder.path());
+    connectPort<EventLog, FileEventLog>();
+    openPreferences(folder.path() / "preferences.db");
+    connectPort<Http, CurlHttp>();
+    connectPort<Clipboard, DesktopClipboard>();
+    connectPort<Opener, DesktopOpener>();
+    connectPort<Share, DesktopShare>();
+    connectPort<Haptics, PadHaptics>();
+}
+
+const Options& options() {
+    return appLocal<Opened>().options;
+}
+
+}  // namespace pellora::platform

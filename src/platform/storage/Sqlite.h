@@ -1,0 +1,58 @@
+// A thin layer over SQLite for the platform's stores. Every failure is a `SqliteError`.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+namespace pellora::platform {
+
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+
+    /// The fault lies in the file's content, not in the disk or a lock.
+    bool damaged;
+};
+
+/// One connection, in WAL mode: a commit survives a kill without waiting for the disk. For one thread at a
+/// time.
+class Sqlite {
+public:
+    using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+    using Row = std::vector<Value>;
+
+    explicit Sqlite(const std::filesystem::path& file);
+
+    /// Opens `file` and runs `setUp`, which makes the tables and reads what it needs. If that finds the file
+    /// damaged, the file is kept aside as NAME.damaged and `setUp` runs again on an empty one.
+    static Sqlite openOrReplace(const std::filesystem::path& file, const std::function<void(Sqlite&)>& setUp);
+
+    /// Runs one statement, with `parameters` bound to its question marks.
+    std::vector<Row> run(const std::string& sql, std::span<const Value> parameters = {});
+    std::vector<Row> run(const std::string& sql, std::initializer_list<Value> parameters) {
+        return run(sql, std::span(parameters.begin(), parameters.size()));
+    }
+
+    /// Keeps all that `work` changes or, if anything throws, none of it.
+    void transaction(const std::function<void()>& work);
+
+    /// Reads the whole file, and throws if any of it is damaged.
+    void checkIntegrity();
+
+private:
+    void check(int status) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+};
+
+}  // namespace pellora::platform

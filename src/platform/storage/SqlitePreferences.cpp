@@ -1,0 +1,85 @@
+#include "platform/storage/SqlitePreferences.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace pellora::platform {
+
+SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
+    : database_(Sqlite::openOrReplace(file, [this](Sqlite& database) { load(database); })) {}
+
+SqlitePreferences::~SqlitePreferences() {
+    flush();
+}
+
+void SqlitePreferences::load(Sqlite& database) {
+    database.checkIntegrity();
+    database.run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    for (Sqlite::Row& row : database.run("SELECT key, value FROM prefs WHERE value IS NOT NULL")) {
+        if (const auto* key = std::get_if<std::string>(&row[0])) values_[*key] = std::move(row[1]);
+    }
+}
+
+template <class T>
+const T* SqlitePreferences::find(std::string_view key) const {
+    const auto entry = values_.find(key);
+    return entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+int SqlitePreferences::getInt(std::string_view key, int fallback) const {
+    const auto* integer = find<std::int64_t>(key);
+    return integer && std::in_range<int>(*integer) ? static_cast<int>(*integer) : fallback;
+}
+
+float SqlitePreferences::getFloat(std::string_view key, float fallback) const {
+    if (const auto* real = find<double>(key)) return static_cast<float>(*real);
+    if (const auto* integer = find<std::int64_t>(key)) return static_cast<float>(*integer);
+    return fallback;
+}
+
+std::string SqlitePreferences::getString(std::string_view key, std::string_view fallback) const {
+    const auto* text = find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+void SqlitePreferences::set(std::string_view key, Sqlite::Value value) {
+    Sqlite::Value& held = values_[std::string(key)];
+    if (held == value) return;
+    held = std::move(value);
+    changed_.emplace(key);
+}
+
+void SqlitePreferences::deleteKey(std::string_view key) {
+    if (values_.erase(std::string(key)) > 0) changed_.emplace(key);
+}
+
+void SqlitePreferences::deleteAll() {
+    for (const auto& entry : values_) changed_.insert(entry.first);
+    values_.clear();
+}
+
+bool SqlitePreferences::flush() {
+    if (changed_.empty()) return true;
+    try {
+        database_.transaction([this] { storeChanges(); });
+    } catch (const SqliteError& error) {
+        if (!std::exchange(failing_, true)) logWarning("Cannot store the preferences: {}", error.what());
+        return false;
+    }
+    changed_.clear();
+    failing_ = false;
+    return true;
+}
+
+void SqlitePreferences::storeChanges() {
+    for (const std::string& key : changed_) {
+        if (const auto entry = values_.find(key); entry != values_.end()) {
+            database_.run("INSERT OR REPLACE INTO prefs(key, value) VALUES (?, ?)", {key, entry->second});
+        } else {
+            database_.run("DELETE FROM prefs WHERE key = ?", {key});
+        }
+    }
+}
+
+}  // namespace pellora::platform
