@@ -95,7 +95,7 @@ void assign(Settings& settings, const Key& key, const nlohmann::json& value) {
     };
     if (const auto* flag = std::get_if<bool Settings::*>(&key.field)) {
         if (!value.is_boolean()) throw mustBe("true or false");
-        settings.**flag = value.get<bool>();
+        settings.** flag = value.get<bool>();
         return;
     }
     const auto* text = value.get_ptr<const std::string*>();

@@ -96,7 +96,8 @@ private:
         platform::open({.dataDir = dataDir(), .scripted = true});
         platform::device().language = "English";
         platform::device().countryCode = "US";
-        platform::notices().add(appOwner(), [this](const std::string& text) { shownNotices.push_back(text); });
+        platform::notices().add(appOwner(),
+                                [this](const std::string& text) { shownNotices.push_back(text); });
     }
 
     TempFolder folder_;

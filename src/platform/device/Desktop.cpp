@@ -47,9 +47,11 @@ std::string DesktopClipboard::text() const {
 }
 
 void DesktopShare::send(const ShareItem& item) {
-    eventLog().record(
-        "share", item.file.empty() ? "text" : "file",
-        {{"title", item.title}, {"subject", item.subject}, {"text", item.text}, {"file", item.file.string()}});
+    eventLog().record("share", item.file.empty() ? "text" : "file",
+                      {{"title", item.title},
+                       {"subject", item.subject},
+                       {"text", item.text},
+                       {"file", item.file.string()}});
     if (!item.text.empty()) clipboard().setText(item.text);
     notices().raise(shareNotice(item));
 }

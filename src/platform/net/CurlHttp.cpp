@@ -100,9 +100,10 @@ HttpCall CurlHttp::get(HttpRequest request, Lifetime owner, Callback answer) {
         startLibrary();
         return Transfer(request).run([&] { return !call.cancelled() && !workers_.stopping(); });
     };
-    workers_.run(std::move(owner), std::move(fetch), [call, answer = std::move(answer)](HttpResponse response) {
-        if (!call.cancelled()) answer(std::move(response));
-    });
+    workers_.run(std::move(owner), std::move(fetch),
+                 [call, answer = std::move(answer)](HttpResponse response) {
+                     if (!call.cancelled()) answer(std::move(response));
+                 });
     return call;
 }
 

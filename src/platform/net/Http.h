@@ -22,7 +22,8 @@ struct HttpResponse {
     /// 0 if no server answered.
     int status = 0;
     std::string body;
-    /// Empty when a whole answer with a 2xx status arrived. It never quotes the address, which may hold a key.
+    /// Empty when a whole answer with a 2xx status arrived. It never quotes the address, which may hold a
+    /// key.
     std::string error;
 
     bool ok() const { return error.empty(); }

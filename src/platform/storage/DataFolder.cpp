@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 StartError unusable(const fs::path& folder, std::error_code error = {errno, std::generic_category()}) {
-    return StartError(fmt::format("Cannot write to the data folder {}: {}", folder.string(), error.message()));
+    return StartError(
+        fmt::format("Cannot write to the data folder {}: {}", folder.string(), error.message()));
 }
 
 fs::path defaultFolder() {
