@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/AppLocal.h"
 #include "engine/core/Dispatcher.h"
 #include "engine/core/Log.h"
@@ -69,6 +70,7 @@ void Engine::step() {
 
     detail::resumeEndOfFrameSequences();
     tree.destroyDoomed();
+    audio().update();
     layoutNow(tree.root());
 }
 

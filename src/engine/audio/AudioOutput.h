@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace pellora {
+
+/// An OpenAL device with its buffers and channels. There is one at a time, and only `Audio` uses it.
+class AudioOutput {
+public:
+    using Pcm = std::vector<std::int16_t>;
+
+    /// Null on failure. These three may be called on any thread.
+    static std::unique_ptr<AudioOutput> openDevice();
+    static std::unique_ptr<AudioOutput> openLoopback();
+    static Pcm encode(const std::vector<float>& samples);
+
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+    ~AudioOutput();
+
+    /// The buffer lasts as long as the output.
+    unsigned load(const Pcm& pcm);
+
+    /// A channel plays one buffer, from its first `steer` on. 0 when all are taken.
+    unsigned openChannel(unsigned buffer, bool loops);
+    void steer(unsigned channel, float volume, float pitch, bool held);
+    /// Fades it out, since a cut would click, and frees it a few frames later.
+    void closeChannel(unsigned channel);
+
+    /// Once a frame.
+    void update(float masterVolume);
+    void setPaused(bool paused);
+    /// Fills `samples` from a loopback output that is not paused; otherwise leaves them alone.
+    void render(std::vector<float>& samples);
+
+private:
+    struct State;
+
+    AudioOutput();
+    bool begin(const int* attributes);
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace pellora

@@ -1,0 +1,235 @@
+#include "foundation/sound/SoundClips.h"
+
+#include <fmt/core.h>
+
+#include "foundation/sound/Instruments.h"
+#include "foundation/sound/Music.h"
+
+// A note reads {start, seconds, pitch, gain, glide}, and a recipe {tracks, peak, room}. What is heard on
+// every move is short, dry and quiet; the rarer a moment, the longer and fuller its sound.
+
+namespace pellora {
+
+namespace {
+
+using namespace score;
+
+constexpr int clearSteps = 10;
+
+Track play(Instrument instrument, Note note) {
+    return {std::move(instrument), {note}};
+}
+
+// Handling controls and pieces.
+
+Recipe buttonClick() {
+    return {{play(marimba(), {0, 0.09f, G5}), play(bubble(), {0, 0.06f, G4, 0.6f})}, 0.3f};
+}
+
+Recipe blockPick() {
+    return {{play(bubble(), {0, 0.11f, G4, 1, octave}), play(sand(25), {0, 0.1f, C8, 0.15f})}, 0.4f};
+}
+
+Recipe blockPlaced() {
+    return {{play(marimba(), {0, 0.2f, C4}), play(drum(), {0, 0.12f, G3, 0.5f, -5})}, 0.4f};
+}
+
+Recipe blockReturn() {
+    return {{play(bubble(), {0, 0.12f, E5, 1, -9}), play(marimba(), {0.09f, 0.2f, E4, 0.6f})}, 0.35f};
+}
+
+Recipe sandThud() {
+    return {{play(drum(), {0, 0.24f, C3, 1, -7}), play(sand(6), {0.01f, 0.55f, G7, 0.32f, -7})}, 0.42f};
+}
+
+Recipe pop() {
+    return {{play(bubble(), {0, 0.07f, C5, 1, 19})}, 0.35f};
+}
+
+Recipe metallic() {
+    return {{play(anvil(), {0, 0.5f, A5})}, 0.3f, 0.15f};
+}
+
+// Clears and power-ups.
+
+Recipe match() {
+    return {{{kalimba(), run({C5, G5}, 0.07f, {.seconds = 0.6f})}}, 0.4f, 0.2f};
+}
+
+/// Three rising notes over the hiss of sand being swept away.
+Recipe clearAt(int step) {
+    const int low = 3 + step;
+    return {{{kalimba(), run({pentatonic(low), pentatonic(low + 2)}, 0.07f, {.seconds = 0.6f})},
+             play(bell(), {0.14f, 0.8f, pentatonic(low + 4), 0.7f}),
+             play(marimba(), {0, 0.3f, pentatonic(low) - octave, 0.6f}),
+             play(sand(4), {0, 0.6f, C7, 0.2f, octave})},
+            0.42f,
+            0.25f};
+}
+
+Recipe praise(const std::vector<float>& tune) {
+    // It comes with a clear sound, and waits for that one's notes to pass.
+    constexpr float start = 0.24f;
+    return {{{bell(), run(tune, 0.085f, {.start = start, .seconds = 0.7f})},
+             {pad(0.08f, 0.5f), chord({C4, G4, E5}, {.start = start, .seconds = 0.8f, .gain = 0.18f})}},
+            0.32f,
+            0.35f};
+}
+
+std::vector<std::vector<float>> praiseTunes() {
+    return {{G5, E6},     {C6, E6, G6}, {G5, C6, E6, G6},     {E6, C6, G6, A6}, {E6, G6},
+            {G5, G6, E6}, {A5, E6, A6}, {C6, D6, E6, G6, C7}, {G6, E6, G6, C7}, {E6, D6, G6, G5, C6}};
+}
+
+Recipe bomb() {
+    return {{play(drum(), {0, 0.55f, G2, 1, -octave}), play(wind(0.005f, 6), {0, 0.8f, C5, 0.9f, -30}),
+             play(sand(4), {0.08f, 0.9f, C7, 0.22f, -octave})},
+            0.6f,
+            0.2f};
+}
+
+Recipe wand() {
+    return {{{bell(), run({G5, A5, C6, D6, E6, G6, A6, C7}, 0.055f, {.seconds = 0.6f})},
+             play(wind(0.3f, 2), {0, 0.8f, C6, 0.5f, 2 * octave})},
+            0.38f,
+            0.5f};
+}
+
+// The course of a game.
+
+Recipe playGame() {
+    return {{{marimba(), run({C4, G4, C5}, 0.09f, {.seconds = 0.35f})}, play(kalimba(), {0.27f, 0.7f, G5})},
+            0.42f,
+            0.2f};
+}
+
+Recipe unlock() {
+    return {{{marimba(), run({G4, C5, E5}, 0.11f, {.seconds = 0.35f})},
+             {bell(), run({G5, C6, E6}, 0.03f, {.start = 0.36f, .seconds = 1.2f, .gain = 0.6f})},
+             {pad(0.05f, 0.8f), chord({C3, G3, E4, C5}, {.start = 0.36f, .seconds = 1.2f, .gain = 0.22f})}},
+            0.5f,
+            0.3f};
+}
+
+Recipe confetti() {
+    return {
+        {play(bubble(), {0, 0.08f, G4, 1, 19}),
+         play(sand(3), {0.03f, 1, C8, 0.3f}),
+         {bell(), run({C7, G6, E7, A6, C7, E6}, 0.09f, {.start = 0.08f, .seconds = 0.4f, .gain = 0.22f})}},
+        0.34f,
+        0.3f};
+}
+
+Recipe outOfMove() {
+    return {{{marimba(), run({E4, C4}, 0.2f, {.seconds = 0.4f})},
+             play(pad(0.02f, 0.4f), {0.4f, 0.7f, A3, 0.6f, -2}),
+             play(drum(), {0.4f, 0.3f, A2, 0.6f, -5})},
+            0.42f,
+            0.2f};
+}
+
+Recipe countDown() {
+    return {{play(marimba(), {0, 0.2f, A5}), play(marimba(), {0, 0.2f, D5, 0.5f})}, 0.32f};
+}
+
+Recipe revive() {
+    return {{{pad(0.35f, 0.6f), chord({C4, G4, C5}, {.seconds = 1.2f, .gain = 0.35f})},
+             play(wind(0.35f, 2), {0, 0.6f, C5, 0.4f, 2 * octave}),
+             {kalimba(), run({E5, G5, C6}, 0.1f, {.start = 0.3f, .seconds = 0.9f})}},
+            0.46f,
+            0.35f};
+}
+
+Recipe gameOver() {
+    return {{{kalimba(), run({E5, D5, C5, A4}, 0.24f, {.seconds = 1})},
+             {pad(0.2f, 1), chord({A2, A3, C4, E4}, {.start = 0.7f, .seconds = 1.5f, .gain = 0.2f})}},
+            0.42f,
+            0.35f};
+}
+
+Recipe gameEnd() {
+    return {{{kalimba(), run({G5, E5, D5, C5}, 0.16f, {.seconds = 0.9f})},
+             {pad(0.1f, 0.8f), chord({C3, G3, E4}, {.start = 0.48f, .seconds = 1.2f, .gain = 0.22f})}},
+            0.42f,
+            0.3f};
+}
+
+Recipe adBreak() {
+    return {{{bell(), run({E5, C5}, 0.26f, {.seconds = 0.9f})}}, 0.34f, 0.3f};
+}
+
+// Gems and gifts.
+
+Recipe gemSpend() {
+    return {{{bell(), run({A6, E6, C6}, 0.055f, {.seconds = 0.3f})}}, 0.3f, 0.15f};
+}
+
+Recipe gemCollect() {
+    return {{{bell(), run({G6, C7}, 0.05f, {.seconds = 0.25f})}}, 0.22f};
+}
+
+Recipe topGift() {
+    return {{play(bubble(), {0, 0.1f, C4, 1.2f, 19}),
+             {kalimba(), run({E5, A5, C6, E6}, 0.07f, {.start = 0.1f, .seconds = 0.8f})}},
+            0.42f,
+            0.3f};
+}
+
+/// Knocks on the chest while it shakes, then a shower of bells.
+Recipe mainGift() {
+    return {{{marimba(), run({G3, A3, C4, D4, E4, G4}, 0.1f, {.seconds = 0.25f})},
+             {bell(), run({C6, E6, G6, C7}, 0.06f, {.start = 0.65f, .seconds = 1.1f, .gain = 0.6f})},
+             {pad(0.05f, 0.9f), chord({C3, C4, G4, E5}, {.start = 0.65f, .seconds = 1.3f, .gain = 0.22f})}},
+            0.5f,
+            0.35f};
+}
+
+SoundClips makeClips() {
+    SoundClips clips;
+    const auto effect = [&](std::string name, Recipe recipe) {
+        return clips.effects.emplace_back(makeClip(std::move(name), std::move(recipe)));
+    };
+    clips.musicSound = makeClip("musicSound", music());
+    clips.buttonClickSound = effect("buttonClickSound", buttonClick());
+    clips.gameOverSound = effect("gameOverSound", gameOver());
+    clips.adbreakSound = effect("adbreakSound", adBreak());
+    clips.blockPickSound = effect("blockPickSound", blockPick());
+    clips.blockPlacedSound = effect("blockPlacedSound", blockPlaced());
+    clips.blockReturnSound = effect("blockReturnSound", blockReturn());
+    clips.confettiSound = effect("confettiSound", confetti());
+    clips.gameEndSound = effect("gameEndSound", gameEnd());
+    clips.gemSpendSound = effect("gemSpendSound", gemSpend());
+    clips.countDownSound = effect("countDownSound", countDown());
+    clips.sandThudSound = effect("sandThudSound", sandThud());
+    clips.matchSound = effect("matchSound", match());
+    clips.bombSound = effect("bombSound", bomb());
+    clips.reviveSound = effect("reviveSound", revive());
+    clips.unlockSound = effect("unlockSound", unlock());
+    clips.popSound = effect("popSound", pop());
+    clips.matallicSound = effect("matallicSound", metallic());
+    clips.outOfMoveSound = effect("outOfMoveSound", outOfMove());
+    clips.playGameSound = effect("playGameSound", playGame());
+    clips.wandSound = effect("wandSound", wand());
+    clips.collectSound = effect("collectSound", gemCollect());
+    clips.topGiftSound = effect("topGiftSound", topGift());
+    clips.mainGiftSound = effect("mainGiftSound", mainGift());
+    for (const std::vector<float>& tune : praiseTunes()) {
+        const std::string name = fmt::format("comboClips{}", clips.comboClips.size());
+        clips.comboClips.push_back({effect(name, praise(tune)), 0.85f});
+    }
+    for (int step = 0; step < clearSteps; ++step) {
+        // High notes seem louder, so each step is played a little softer.
+        const float volume = 1 - 0.025f * static_cast<float>(step);
+        clips.newMatchClips.push_back({effect(fmt::format("newMatchClips{}", step), clearAt(step)), volume});
+    }
+    return clips;
+}
+
+}  // namespace
+
+const SoundClips& soundClips() {
+    static const SoundClips clips = makeClips();
+    return clips;
+}
+
+}  // namespace pellora
