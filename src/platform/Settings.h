@@ -42,6 +42,8 @@ struct Settings {
     std::string bannerUnitId = "sample-banner";
     std::string interstitialUnitId = "sample-interstitial";
     std::string rewardedVideoUnitId = "sample-rewarded";
+    /// User ids, separated by commas.
+    std::string developerIds;
     std::string cipherSalt = "Pellora sands";
     std::string saveCipherKey;
 };

@@ -29,6 +29,11 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
 /// Keeps empty pieces.
 std::vector<std::string> split(std::string_view text, char separator);
 
+/// "True" or "False", as log lines and reports spell them.
+constexpr const char* truthText(bool value) {
+    return value ? "True" : "False";
+}
+
 /// With thousands separators: "48,210".
 std::string grouped(std::int64_t number);
 

@@ -21,8 +21,6 @@ inline constexpr const char* AppId = "pellora";
 inline constexpr const char* FileName = "TrelliqLevels.csv";
 /// Stands for "never" in a record's date and time.
 inline constexpr const char* DefaultDateTime = "2001-01-01 00:00:00";
-/// "##cc#" stands for the country's code in lower case.
-inline constexpr const char* CountryFlagUrl = "https://flags.example/flags/x/##cc#.gif";
 }  // namespace Constants
 
 using StatusCallBackDelegate = std::function<void(int status)>;

@@ -13,7 +13,7 @@ struct UIGlobals {
 
     /// True until start-up has asked the services.
     bool isDeveloperUser = true;
-    /// The user ids that count as developers.
+    /// The user ids that count as developers, from the setting of that name.
     std::vector<std::string> developerIds;
     /// The US states with privacy rules of their own.
     std::vector<std::string> privacyPolicyUSStates{"California", "Colorado", "Connecticut", "Virginia"};
