@@ -63,6 +63,7 @@ const Key keys[] = {
     {"bannerUnitId", &Settings::bannerUnitId},
     {"interstitialUnitId", &Settings::interstitialUnitId},
     {"rewardedVideoUnitId", &Settings::rewardedVideoUnitId},
+    {"developerIds", &Settings::developerIds},
     {"cipherSalt", &Settings::cipherSalt},
     {"saveCipherKey", &Settings::saveCipherKey},
 };

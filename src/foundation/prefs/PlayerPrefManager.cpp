@@ -7,7 +7,27 @@
 namespace pellora::PlayerPrefManager {
 
 namespace {
-constexpr std::array keyNames{"userId", "TutorialShown", "GameData", "TargetMilestone", "ColorUnlockMilestone", "PreviousMilestone", "avatar", "firstName", "userCountry", "HasMigratedData", "SelectedGamePlayTheme", "DifficultyLevel", "FontIndex", "AdvantageCheckPoint", "MilestoneAchived", "DifficultySettings", "DiffBonusEaseThreshold", "DiffMediumThreshold", "DiffHardThreshold", "DiffBonuseEaseTarget", "WandOnboardingShown"};
+constexpr std::array keyNames{"userId",
+                              "TutorialShown",
+                              "GameData",
+                              "TargetMilestone",
+                              "ColorUnlockMilestone",
+                              "PreviousMilestone",
+                              "avatar",
+                              "firstName",
+                              "userCountry",
+                              "HasMigratedData",
+                              "SelectedGamePlayTheme",
+                              "DifficultyLevel",
+                              "FontIndex",
+                              "AdvantageCheckPoint",
+                              "MilestoneAchived",
+                              "DifficultySettings",
+                              "DiffBonusEaseThreshold",
+                              "DiffMediumThreshold",
+                              "DiffHardThreshold",
+                              "DiffBonuseEaseTarget",
+                              "WandOnboardingShown"};
 static_assert(keyNames.size() == static_cast<std::size_t>(PlayerPrefKeys::WandOnboardingShown) + 1);
 
 std::string nameOf(PlayerPrefKeys key) {

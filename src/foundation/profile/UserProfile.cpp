@@ -9,10 +9,10 @@
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/CallStack.h"
+#include "foundation/util/Guid.h"
 #include "foundation/util/Saturating.h"
 #include "foundation/util/Utillites.h"
 #include "platform/device/Device.h"
-#include "foundation/util/Guid.h"
 
 namespace pellora {
 

@@ -1,15 +1,21 @@
 #pragma once
 
-#include <string>
+#include <array>
+
+#include "foundation/util/EnumDescription.h"
 
 namespace pellora {
 
 enum class SceneName { Splash, Home, GamePlay, Journey };
 
-/// The name under which the engine knows the scene.
-inline std::string GetDescription(SceneName name) {
-    constexpr const char* names[] = {"Splash", "HomePellora", "GamePellora", "StageScreen"};
-    return names[static_cast<int>(name)];
+/// `GetDescription` gives the name under which the engine knows the scene.
+constexpr auto enumMembers(SceneName) {
+    return std::to_array<EnumMember<SceneName>>({
+        {SceneName::Splash, "Splash"},
+        {SceneName::Home, "Home", "HomePellora"},
+        {SceneName::GamePlay, "GamePlay", "GamePellora"},
+        {SceneName::Journey, "Journey", "StageScreen"},
+    });
 }
 
 }  // namespace pellora

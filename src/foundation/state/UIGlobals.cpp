@@ -1,8 +1,8 @@
 #include "foundation/state/UIGlobals.h"
 
 #include "engine/core/Strings.h"
-#include "platform/Settings.h"
 #include "foundation/text/Countries.h"
+#include "platform/Settings.h"
 
 namespace pellora {
 

@@ -18,13 +18,17 @@ constexpr const char* privacyDoneKey = "PrivacyDone";
 /// The numbers that belong to the device rather than to the player, with their keys.
 std::vector<std::pair<const char*, int>> deviceNumbers() {
     std::vector<std::pair<const char*, int>> numbers;
-    for (const char* key : {"installVersion", "FBRewardReceived", "isReview", "Demo", "DemoDone", "DemoEnd"}) {
+    for (const char* key :
+         {"installVersion", "FBRewardReceived", "isReview", "Demo", "DemoDone", "DemoEnd"}) {
         numbers.emplace_back(key, prefs().getInt(key, 0));
     }
-    for (const StoredFlag flag : {Globals::IsHomeScreenOnBoardingDone, Globals::IsSettingOnBoardingDone, Globals::IsPauseOnBoardingDone, Globals::IsimmoveTileOnBoardingDone, Globals::RequestNewLevelsEventSent}) {
+    for (const StoredFlag flag : {Globals::IsHomeScreenOnBoardingDone, Globals::IsSettingOnBoardingDone,
+                                  Globals::IsPauseOnBoardingDone, Globals::IsimmoveTileOnBoardingDone,
+                                  Globals::RequestNewLevelsEventSent}) {
         numbers.emplace_back(flag.key, flag.get() ? 1 : 0);
     }
-    numbers.emplace_back(Globals::LevelBrowserOnBoardingState.key, Globals::LevelBrowserOnBoardingState.get());
+    numbers.emplace_back(Globals::LevelBrowserOnBoardingState.key,
+                         Globals::LevelBrowserOnBoardingState.get());
     if (prefs().hasKey(privacyDoneKey)) numbers.emplace_back(privacyDoneKey, Status::YES);
     return numbers;
 }
@@ -44,7 +48,8 @@ void SyncUserDetailAsPerCloudProfile(std::shared_ptr<UserProfile> cloudProfile) 
 }
 
 void CleanLocalDataBaseOnFBLogin() {
-    for (const char* key : {"isIAPUser", "IAPDiscExpiryTime", "lastIAPDiscAvailableDt", "isUserDailyRewardSyncedToLocalFirstTime"}) {
+    for (const char* key : {"isIAPUser", "IAPDiscExpiryTime", "lastIAPDiscAvailableDt",
+                            "isUserDailyRewardSyncedToLocalFirstTime"}) {
         prefs().deleteKey(key);
     }
     prefs().flush();

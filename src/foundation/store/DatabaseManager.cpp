@@ -42,8 +42,10 @@ std::optional<T> load(const std::string& key, std::optional<T> ifNull = std::nul
 }
 
 template <class Record, class Field, class Value>
-std::optional<Record> firstWith(const std::vector<Record>& records, Field Record::*field, const Value& value) {
-    const auto found = std::find_if(records.begin(), records.end(), [&](const Record& record) { return record.*field == value; });
+std::optional<Record> firstWith(const std::vector<Record>& records, Field Record::*field,
+                                const Value& value) {
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [&](const Record& record) { return record.*field == value; });
     return found == records.end() ? std::nullopt : std::optional(*found);
 }
 }  // namespace

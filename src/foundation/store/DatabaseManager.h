@@ -33,7 +33,8 @@ struct CloudProfile {
     int hideMe = 0;
     NullableText abTest;
 
-    RECORD_FIELDS(userId, firstName, country, currentOS, appVersion, installVersion, installDt, isAdFree, score, maxScore, avatar, hideMe, abTest)
+    RECORD_FIELDS(userId, firstName, country, currentOS, appVersion, installVersion, installDt, isAdFree,
+                  score, maxScore, avatar, hideMe, abTest)
 };
 
 namespace DatabaseManager {

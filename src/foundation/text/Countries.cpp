@@ -40,7 +40,8 @@ void sortByName(std::vector<IsoCountry>& countries) {
     // A country that the standard has renamed keeps its place, whichever edition is installed.
     const TextByCode filedUnder{{"MK", "Macedonia"}, {"SZ", "Swaziland"}};
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale::getUS(), status));
+    const std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(icu::Locale::getUS(), status));
     if (!collator) return;
     std::sort(countries.begin(), countries.end(), [&](const IsoCountry& a, const IsoCountry& b) {
         return collator->compareUTF8(textFor(a, filedUnder), textFor(b, filedUnder), status) == UCOL_LESS;
@@ -63,7 +64,8 @@ std::vector<Country> loadCountries() {
         {"RU", "Russia"},
     };
     std::vector<Country> countries{{"Netherlands", "NL"}, {"Russian Federation", "RU"}};
-    for (const IsoCountry& country : standard) countries.push_back({textFor(country, ourNames), country.alpha_2});
+    for (const IsoCountry& country : standard)
+        countries.push_back({textFor(country, ourNames), country.alpha_2});
     return countries;
 }
 }  // namespace

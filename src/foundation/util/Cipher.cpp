@@ -30,11 +30,13 @@ int sizeOf(std::string_view bytes) {
 }
 
 std::string aes(Direction direction, std::string_view key, std::string_view iv, std::string_view bytes) {
-    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                  EVP_CIPHER_CTX_free);
     std::string result(bytes.size() + EVP_MAX_BLOCK_LENGTH, '\0');
     int bodySize = 0;
     int tailSize = 0;
-    const bool done = context && key.size() == aesKeySize && iv.size() == aesIvSize &&
+    const bool done =
+        context && key.size() == aesKeySize && iv.size() == aesIvSize &&
         EVP_CipherInit(context.get(), EVP_aes_256_cbc(), in(key), in(iv), static_cast<int>(direction)) &&
         EVP_CipherUpdate(context.get(), out(result), &bodySize, in(bytes), sizeOf(bytes)) &&
         EVP_CipherFinal(context.get(), out(result) + bodySize, &tailSize);
@@ -46,7 +48,8 @@ std::string aes(Direction direction, std::string_view key, std::string_view iv, 
 std::string aesWithPassword(Direction direction, std::string_view password, std::string_view bytes) {
     std::string keyAndIv(aesKeySize + aesIvSize, '\0');
     const std::string_view salt = platform::settings().cipherSalt;
-    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), sizeOf(password), in(salt), sizeOf(salt), keyDerivationRounds, sizeOf(keyAndIv), out(keyAndIv))) {
+    if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), sizeOf(password), in(salt), sizeOf(salt),
+                                keyDerivationRounds, sizeOf(keyAndIv), out(keyAndIv))) {
         throw std::runtime_error("No key could be derived");
     }
     return aes(direction, keyAndIv.substr(0, aesKeySize), keyAndIv.substr(aesKeySize), bytes);

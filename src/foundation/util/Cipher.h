@@ -17,8 +17,8 @@ std::string encodeBase64(std::string_view bytes);
 std::string decodeBase64(std::string_view text);
 
 namespace DataTypeExtension {
-/// Base64 of the encrypted UTF-16 text. Key and IV both come from `encryptionKey` and the `cipherSalt` setting, so
-/// equal texts give equal results.
+/// Base64 of the encrypted UTF-16 text. Key and IV both come from `encryptionKey` and the `cipherSalt`
+/// setting, so equal texts give equal results.
 std::string Encrypt(std::string_view encryptionKey, std::string_view clearText);
 /// Takes a blank for "+", which is what a trip through a URL makes of it.
 std::string Decrypt(std::string_view encryptionKey, std::string_view cipherText);

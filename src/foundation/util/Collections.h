@@ -22,7 +22,8 @@ template <class T>
 T MostCommon(const std::vector<T>& list) {
     if (list.empty()) throw std::logic_error("An empty list has no most common element");
     const auto count = [&](const T& value) { return std::count(list.begin(), list.end(), value); };
-    return *std::max_element(list.begin(), list.end(), [&](const T& a, const T& b) { return count(a) < count(b); });
+    return *std::max_element(list.begin(), list.end(),
+                             [&](const T& a, const T& b) { return count(a) < count(b); });
 }
 
 template <class T>

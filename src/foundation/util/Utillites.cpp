@@ -4,10 +4,10 @@
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
 #include "foundation/state/Globals.h"
-#include "platform/device/Device.h"
-#include "platform/storage/Preferences.h"
 #include "platform/Settings.h"
+#include "platform/device/Device.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/Preferences.h"
 
 namespace pellora::Utillites {
 

@@ -40,7 +40,8 @@ struct DailyChallenge {
     int isDel = 0;
     int isSynced = 0;
 
-    RECORD_FIELDS(challengeId, challengeDt, dailyGameId, dailyWeekGameId, weeklyGameId, lastWeekGameId, dayOfWeek, levels, skillLevel, status, time, isDel, isSynced)
+    RECORD_FIELDS(challengeId, challengeDt, dailyGameId, dailyWeekGameId, weeklyGameId, lastWeekGameId,
+                  dayOfWeek, levels, skillLevel, status, time, isDel, isSynced)
 };
 
 /// A challenge holds each level `id` once.
@@ -59,7 +60,8 @@ struct DailyChallengeLevel {
     int status = 0;
     std::int64_t ts = 0;
 
-    RECORD_FIELDS(challengeId, id, levelNo, difficultyLevel, levelDetail, levelSolution, isLocked, score, stars, moves, time, status, ts)
+    RECORD_FIELDS(challengeId, id, levelNo, difficultyLevel, levelDetail, levelSolution, isLocked, score,
+                  stars, moves, time, status, ts)
 };
 
 struct challengeId {
@@ -82,7 +84,8 @@ struct DailyQuest {
     NullableText updatedAt;
     NullableText createdAt;
 
-    RECORD_FIELDS(id, title, desc, isLocked, isCompleted, target, reward, questType, status, updatedAt, createdAt)
+    RECORD_FIELDS(id, title, desc, isLocked, isCompleted, target, reward, questType, status, updatedAt,
+                  createdAt)
 };
 
 /// A quest arrives from a server in the form in which it is kept.

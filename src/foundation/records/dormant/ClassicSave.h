@@ -27,7 +27,8 @@ struct NewPiece {
     int classicCollectableIndex = -1;
     NullableList<std::vector<int>> shapeMatrix;
 
-    RECORD_FIELDS(dockId, shapeId, colorIndex, spriteIndex, collectableType, collectableBlockIndex, classicCollectableIndex, shapeMatrix)
+    RECORD_FIELDS(dockId, shapeId, colorIndex, spriteIndex, collectableType, collectableBlockIndex,
+                  classicCollectableIndex, shapeMatrix)
 };
 
 /// A game of the classic block mode.
@@ -47,7 +48,9 @@ struct SavedGame {
     int noOfRevives = 0;
     int currentScoreEventMilestone = 0;
 
-    RECORD_FIELDS(usedTiles, pieces, collected, levelNo, time, comboCounter, isCombo, movesForComboDetection, lastReviveMovesCounter, totalMovesCounter, reviveMoveCounter, totalCombosCounter, noOfRevives, currentScoreEventMilestone)
+    RECORD_FIELDS(usedTiles, pieces, collected, levelNo, time, comboCounter, isCombo, movesForComboDetection,
+                  lastReviveMovesCounter, totalMovesCounter, reviveMoveCounter, totalCombosCounter,
+                  noOfRevives, currentScoreEventMilestone)
 };
 
 struct PreDefineBlocksData {

@@ -36,7 +36,8 @@ struct DailyRewardDef {
     int isAvailed = 0;
     NullableText availedDt;
 
-    RECORD_FIELDS(id, monthNo, monthText, year, itemOrder, itemQty, itemDesc, confMsg, isActive, isAvailed, availedDt)
+    RECORD_FIELDS(id, monthNo, monthText, year, itemOrder, itemQty, itemDesc, confMsg, isActive, isAvailed,
+                  availedDt)
 };
 
 /// The reward of the day; the "rv" fields are its offer for a rewarded video.
@@ -55,7 +56,8 @@ struct UserDailyReward {
     NullableText rvConfMsg;
     int doRvShow = 0;
 
-    RECORD_FIELDS(id, itemQty, msg, confMsg, isActive, isAvailed, serverDt, availedDt, isAbTestActive, rvHintQty, rvConMsg, rvConfMsg, doRvShow)
+    RECORD_FIELDS(id, itemQty, msg, confMsg, isActive, isAvailed, serverDt, availedDt, isAbTestActive,
+                  rvHintQty, rvConMsg, rvConfMsg, doRvShow)
 };
 
 struct ListOfDailyReward {
@@ -83,7 +85,8 @@ struct PowerUps {
     int isMultiplierUsed = 0;
     int multiValue = 0;
 
-    RECORD_FIELDS(status, powerUpLimit, hammer1Cost, hammer2Cost, hammer3Cost, hammer4Cost, rotationCost, isMultiplierUsed, multiValue)
+    RECORD_FIELDS(status, powerUpLimit, hammer1Cost, hammer2Cost, hammer3Cost, hammer4Cost, rotationCost,
+                  isMultiplierUsed, multiValue)
 };
 
 }  // namespace pellora::dormant

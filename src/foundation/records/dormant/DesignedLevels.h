@@ -56,7 +56,8 @@ struct DesignedLevelPack {
     int totalLevel = 0;
     int played = 0;
 
-    RECORD_FIELDS(_id, creatorId, title, updatedAt, createdAt, status, rating, firstName, country, userImgUrl, facebookId, careerRank, totalLevel, played)
+    RECORD_FIELDS(_id, creatorId, title, updatedAt, createdAt, status, rating, firstName, country, userImgUrl,
+                  facebookId, careerRank, totalLevel, played)
 };
 
 struct DesignedLevel {
@@ -77,7 +78,8 @@ struct DesignedLevel {
     DateTime updatedAt;
     DateTime createdAt;
 
-    RECORD_FIELDS(_id, packId, creatorId, levelNo, levelDetail, levelSolution, isLocked, difficultyLevel, score, moves, time, stars, isSynced, status, updatedAt, createdAt)
+    RECORD_FIELDS(_id, packId, creatorId, levelNo, levelDetail, levelSolution, isLocked, difficultyLevel,
+                  score, moves, time, stars, isSynced, status, updatedAt, createdAt)
 };
 
 struct LevelDesignerFriends {

@@ -35,7 +35,9 @@ struct JsonGameLevel {
     int hintPurchased = 0;
     int RVShown = 0;
 
-    RECORD_FIELDS(id, levelNo, star1Time, star2Time, star3Time, levelDetail, levelSolution, isLocked, difficultyLevel, score, moves, time, stars, status, updatedAt, isSynced, hintUsed, hintPurchased, RVShown)
+    RECORD_FIELDS(id, levelNo, star1Time, star2Time, star3Time, levelDetail, levelSolution, isLocked,
+                  difficultyLevel, score, moves, time, stars, status, updatedAt, isSynced, hintUsed,
+                  hintPurchased, RVShown)
 };
 
 /// `levelDetail` and `levelSolution` are JSON text; `score`, `moves`, `time` and `stars` are the result.
@@ -64,7 +66,9 @@ struct GameLevel {
     /// Takes the level over as unplayed, and locked unless it is the first.
     void populateJsonGameLevel(const JsonGameLevel& json);
 
-    RECORD_FIELDS(id, levelNo, levelDetail, levelSolution, star1Time, star2Time, star3Time, isLocked, difficultyLevel, score, moves, time, stars, status, ts, updatedAt, isSynced, hintUsed, hintPurchased, RVShown)
+    RECORD_FIELDS(id, levelNo, levelDetail, levelSolution, star1Time, star2Time, star3Time, isLocked,
+                  difficultyLevel, score, moves, time, stars, status, ts, updatedAt, isSynced, hintUsed,
+                  hintPurchased, RVShown)
 };
 
 struct GameLevelMsg {
@@ -106,7 +110,8 @@ struct LevelStats {
     int hintPurchased = 0;
     int RVShown = 0;
 
-    RECORD_FIELDS(levelId, levelUUID, levelNo, tourId, challengeId, score, time, moves, stars, status, isLocked, ts, gamePlayMode, hintUsed, hintPurchased, RVShown)
+    RECORD_FIELDS(levelId, levelUUID, levelNo, tourId, challengeId, score, time, moves, stars, status,
+                  isLocked, ts, gamePlayMode, hintUsed, hintPurchased, RVShown)
 };
 
 struct FrndChallengeUserLevel : LevelStats {
@@ -135,7 +140,8 @@ struct UserLevel {
     int hintPurchased = 0;
     int RVShown = 0;
 
-    RECORD_FIELDS(levelId, challengeId, score, time, moves, stars, status, isLocked, ts, gamePlayMode, hintUsed, hintPurchased, RVShown)
+    RECORD_FIELDS(levelId, challengeId, score, time, moves, stars, status, isLocked, ts, gamePlayMode,
+                  hintUsed, hintPurchased, RVShown)
 };
 
 struct UserLevelList {

@@ -145,7 +145,8 @@ struct UIParams {
     float greyShade = 0;
     float scoreToBoardGap = 0;
 
-    RECORD_FIELDS(boardYPos, boardYPosDecreament, boardWidthPercentage, docksToBoardGap, touchYOffset, greyShade, scoreToBoardGap)
+    RECORD_FIELDS(boardYPos, boardYPosDecreament, boardWidthPercentage, docksToBoardGap, touchYOffset,
+                  greyShade, scoreToBoardGap)
 };
 
 /// A cross-promotion entry.

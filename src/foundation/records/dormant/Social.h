@@ -36,7 +36,8 @@ struct UserGift {
     NullableText accDesc;
     int status = 0;
 
-    RECORD_FIELDS(_id, fromUserId, fromUserName, fromUserFacebookId, toUserId, updatedAt, createdAt, title, qty, sentDesc, recDesc, reqDesc, accDesc, status)
+    RECORD_FIELDS(_id, fromUserId, fromUserName, fromUserFacebookId, toUserId, updatedAt, createdAt, title,
+                  qty, sentDesc, recDesc, reqDesc, accDesc, status)
 };
 
 struct UserGifts {
@@ -109,7 +110,8 @@ struct countries {
     NullableText countryName;
     NullableText countryCode;
 
-    countries(std::string code, std::string name) : countryName(std::move(name)), countryCode(std::move(code)) {}
+    countries(std::string code, std::string name)
+        : countryName(std::move(name)), countryCode(std::move(code)) {}
 
     RECORD_FIELDS(countryName, countryCode)
 };

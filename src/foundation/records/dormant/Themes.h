@@ -40,7 +40,9 @@ struct ThemeDef {
     NullableList<BlockTheme> blockThemes;
     NullableList<BlockTheme> blockSpritesIndex;
 
-    RECORD_FIELDS(gameBgColor, dialogBgColor, boardColor, boardTileColor, boardTileColor2, dockColor, tileHighlightColor, outlineColor, textColor, titleTextColor, btnTextColor, btn1Color, btn2Color, btn3Color, btn4Color, blockThemes, blockSpritesIndex)
+    RECORD_FIELDS(gameBgColor, dialogBgColor, boardColor, boardTileColor, boardTileColor2, dockColor,
+                  tileHighlightColor, outlineColor, textColor, titleTextColor, btnTextColor, btn1Color,
+                  btn2Color, btn3Color, btn4Color, blockThemes, blockSpritesIndex)
 };
 
 struct Theme {

@@ -6,7 +6,14 @@
 namespace pellora::dormant {
 
 struct TournamentState {
-    enum : int { NON_SCHEDULED = 10, SCHEDULED = 100, INP = 1000, CLOSED_RTBA = 9000, CLOSED_RA = 9900, CLOSED = 9999 };
+    enum : int {
+        NON_SCHEDULED = 10,
+        SCHEDULED = 100,
+        INP = 1000,
+        CLOSED_RTBA = 9000,
+        CLOSED_RA = 9900,
+        CLOSED = 9999
+    };
 };
 
 struct Tournament {
@@ -26,7 +33,8 @@ struct Tournament {
     int totalLevel = 0;
     int played = 0;
 
-    RECORD_FIELDS(_id, tourTitle, tourInfo, league, startDt, endDt, resultDt, state, stateDt, updatedAt, serverTime, preResultTourId, isCompleted, totalLevel, played)
+    RECORD_FIELDS(_id, tourTitle, tourInfo, league, startDt, endDt, resultDt, state, stateDt, updatedAt,
+                  serverTime, preResultTourId, isCompleted, totalLevel, played)
 };
 
 struct TournamentLevel {
@@ -50,7 +58,9 @@ struct TournamentLevel {
     NullableText updatedAt;
     NullableText createdAt;
 
-    RECORD_FIELDS(id, tourId, levelType, levelNo, levelDetail, levelSolution, star1Time, star2Time, star3Time, isLocked, difficultyLevel, score, moves, time, stars, isSynced, status, updatedAt, createdAt)
+    RECORD_FIELDS(id, tourId, levelType, levelNo, levelDetail, levelSolution, star1Time, star2Time, star3Time,
+                  isLocked, difficultyLevel, score, moves, time, stars, isSynced, status, updatedAt,
+                  createdAt)
 };
 
 struct TourScore {
