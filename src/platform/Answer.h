@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Dispatcher.h"
+
 namespace pellora::platform {
 
 struct Outcome {
@@ -27,5 +29,16 @@ struct Answer : Outcome {
 using OnOutcome = std::function<void(const Outcome&)>;
 template <class Value>
 using OnAnswer = std::function<void(const Answer<Value>&)>;
+
+inline constexpr const char* offlineError = "The device is offline";
+
+/// For a driver that knows its answer at once.
+template <class Result>
+void answerLater(Lifetime owner, std::function<void(const Result&)> then,
+                 std::type_identity_t<Result> result) {
+    if (then)
+        dispatcher().post(std::move(owner),
+                          [then = std::move(then), result = std::move(result)] { then(result); });
+}
 
 }  // namespace pellora::platform

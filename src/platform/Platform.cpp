@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Port.h"
+#include "platform/OutsideServices.h"
 #include "platform/Settings.h"
 #include "platform/device/Desktop.h"
 #include "platform/device/Device.h"
@@ -66,6 +67,7 @@ void open(const Options& options) {
     connectPort<Opener, DesktopOpener>();
     connectPort<Share, DesktopShare>();
     connectPort<Haptics, PadHaptics>();
+    connectOutsideServices();
 }
 
 const Options& options() {

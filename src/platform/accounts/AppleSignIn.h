@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 
 namespace pellora::platform {
@@ -56,6 +57,8 @@ public:
 };
 
 /// Answers as a device that is not Apple's does: it is not supported, and both requests fail.
-AppleSignIn& appleSignIn();
+inline AppleSignIn& appleSignIn() {
+    return port<AppleSignIn>();
+}
 
 }  // namespace pellora::platform

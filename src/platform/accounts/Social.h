@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 
 namespace pellora::platform {
@@ -39,6 +40,8 @@ public:
 };
 
 /// Answers as a device without an account does: it initialises, and nobody can log in.
-Social& social();
+inline Social& social() {
+    return port<Social>();
+}
 
 }  // namespace pellora::platform

@@ -5,6 +5,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 
 namespace pellora::platform {
@@ -107,6 +108,8 @@ public:
 };
 
 /// Draws sample ads. They load while the settings `online` and `adFill` are both on.
-Ads& ads();
+inline Ads& ads() {
+    return port<Ads>();
+}
 
 }  // namespace pellora::platform

@@ -1,7 +1,7 @@
 // The cloud document database: collections of JSON documents, each under an id.
 #pragma once
 
-#include "engine/core/Owner.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 #include "platform/cloud/Document.h"
 #include "platform/cloud/Query.h"
@@ -34,6 +34,8 @@ public:
 };
 
 /// `cloud.db` in the data folder, or the PostgreSQL server of the setting `cloudUrl`.
-Cloud& cloud();
+inline Cloud& cloud() {
+    return port<Cloud>();
+}
 
 }  // namespace pellora::platform

@@ -6,8 +6,8 @@
 
 namespace pellora::platform {
 
-Query& Query::where(std::string field, Is comparison, Scalar operand) {
-    filters.push_back({std::move(field), comparison, std::move(operand)});
+Query& Query::where(std::string field, Is comparison, const Scalar& operand) {
+    filters.push_back({std::move(field), comparison, operand});
     return *this;
 }
 

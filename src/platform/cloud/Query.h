@@ -36,7 +36,7 @@ struct Query {
     explicit Query(std::string collection) : collection(std::move(collection)) {}
 
     /// A number matches only numbers, and a text only texts, compared byte by byte.
-    Query& where(std::string field, Is comparison, Scalar operand);
+    Query& where(std::string field, Is comparison, const Scalar& operand);
     /// Orders by a number field, then by id in the same direction, and leaves out the documents that have no
     /// number there. Without it the order is by id.
     Query& orderBy(std::string field, Direction direction);

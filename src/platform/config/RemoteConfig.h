@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "engine/core/Owner.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 
 namespace pellora::platform {
@@ -21,6 +21,8 @@ public:
 };
 
 /// Reads the setting `remoteConfigUrl`, else `remote-config.json` in the data folder, else has no values.
-RemoteConfig& remoteConfig();
+inline RemoteConfig& remoteConfig() {
+    return port<RemoteConfig>();
+}
 
 }  // namespace pellora::platform

@@ -1,7 +1,7 @@
 // Finds out roughly where the player is.
 #pragma once
 
-#include "engine/core/Owner.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 
 namespace pellora::platform {
@@ -17,6 +17,8 @@ public:
 
 /// Asks the setting `ipLookupUrl` with `ipLookupKey`. Without one it answers the settings `country` and
 /// `region`, else the country of the system's locale, and fails if that names none.
-IpLocation& ipLocation();
+inline IpLocation& ipLocation() {
+    return port<IpLocation>();
+}
 
 }  // namespace pellora::platform

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 
 namespace pellora::platform {
@@ -29,6 +30,8 @@ public:
 };
 
 /// Makes up a token, and takes each `inbox/*.json` in the data folder as a message, which it then deletes.
-Push& push();
+inline Push& push() {
+    return port<Push>();
+}
 
 }  // namespace pellora::platform

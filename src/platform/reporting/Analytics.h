@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Port.h"
 #include "platform/Scalar.h"
 
 namespace pellora::platform {
@@ -26,6 +27,8 @@ public:
 };
 
 /// Writes each event to the event log, under the service "analytics".
-Analytics& analytics();
+inline Analytics& analytics() {
+    return port<Analytics>();
+}
 
 }  // namespace pellora::platform

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Port.h"
 
 namespace pellora::platform {
 
@@ -56,6 +57,8 @@ public:
 };
 
 /// Writes each event to the event log, under the service "attribution". Every install is organic.
-Attribution& attribution();
+inline Attribution& attribution() {
+    return port<Attribution>();
+}
 
 }  // namespace pellora::platform

@@ -4,6 +4,8 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/core/Port.h"
+
 namespace pellora::platform {
 
 class CrashReporter {
@@ -18,6 +20,8 @@ public:
 };
 
 /// Writes each report to the event log, under the service "crash".
-CrashReporter& crashReporter();
+inline CrashReporter& crashReporter() {
+    return port<CrashReporter>();
+}
 
 }  // namespace pellora::platform

@@ -1,7 +1,7 @@
 // The store's own dialog for rating the app without leaving it.
 #pragma once
 
-#include "engine/core/Owner.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 
 namespace pellora::platform {
@@ -21,6 +21,8 @@ public:
 };
 
 /// Answers as a device without a store account does: both requests fail.
-Review& review();
+inline Review& review() {
+    return port<Review>();
+}
 
 }  // namespace pellora::platform

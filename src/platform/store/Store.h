@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Port.h"
 #include "platform/Answer.h"
 
 namespace pellora::platform {
@@ -75,6 +76,8 @@ public:
 };
 
 /// A test store that charges nothing and keeps its books in `store.json` in the data folder.
-Store& store();
+inline Store& store() {
+    return port<Store>();
+}
 
 }  // namespace pellora::platform

@@ -1,0 +1,43 @@
+// Cloud documents kept in an SQL database, served on a thread of their own.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Worker.h"
+#include "platform/cloud/Cloud.h"
+#include "platform/cloud/sql/SqlDatabase.h"
+
+namespace pellora::platform {
+
+class SqlCloud final : public Cloud {
+public:
+    /// Well below the 15 s after which the settings screen stops waiting for a deletion.
+    static constexpr std::chrono::seconds defaultTimeLimit{8};
+
+    /// The time limit runs from the moment of asking, so requests that queue up behind a dead server fail
+    /// together and not one after another.
+    explicit SqlCloud(std::unique_ptr<SqlDatabase> database,
+                      std::chrono::milliseconds timeLimit = defaultTimeLimit);
+    /// Gives the requests that are still waiting a moment to reach the server.
+    ~SqlCloud() override;
+
+    void start(Lifetime owner, OnOutcome then) override;
+    void get(std::string collection, std::string id, Lifetime owner,
+             OnAnswer<std::optional<Document>> then) override;
+    void find(Query query, Lifetime owner, OnAnswer<std::vector<Document>> then) override;
+    void count(Query query, Lifetime owner, OnAnswer<std::int64_t> then) override;
+    void commit(WriteBatch batch, Lifetime owner, OnOutcome then) override;
+
+private:
+    template <class Job, class Then>
+    void submit(Job job, Lifetime owner, Then then);
+    template <class Job, class Then>
+    void request(Job job, Lifetime owner, Then then);
+
+    std::unique_ptr<SqlDatabase> database_;
+    std::chrono::milliseconds timeLimit_;
+    Deadline::Cutoff cutoff_{Deadline::Clock::time_point::max()};
+    Worker worker_{Worker::AtEnd::Finish};
+};
+
+}  // namespace pellora::platform
