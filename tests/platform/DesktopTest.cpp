@@ -1,0 +1,59 @@
+#include "platform/device/Desktop.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/device/Haptics.h"
+#include "support/PlatformTest.h"
+
+namespace pellora::platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using DesktopTest = PlatformTest;
+
+TEST_F(DesktopTest, OnlyRealLinksAreOpenedAndThePlayerHearsOfTheOthers) {
+    opener().mail("help@example.com", "Q&A v1.0", "é\n+");
+    EXPECT_TRUE(shownNotices.empty());
+
+    opener().mail("", "subject", "body");
+    for (const char* link : {"--help", "/bin/sh", "FILE:///bin/sh", "https://a\nb"}) opener().open(link);
+    ASSERT_EQ(shownNotices.size(), 5u);
+    EXPECT_THAT(shownNotices[0], HasSubstr("No address"));
+    ASSERT_EQ(events("opener").size(), 1u);
+    EXPECT_EQ(events("opener")[0]["params"]["url"],
+              "mailto:help@example.com?subject=Q%26A%20v1.0&body=%C3%A9%0A%2B");
+}
+
+TEST_F(DesktopTest, SharingCopiesTheTextAndSaysWhereTheFileIs) {
+    share().send({.text = "Play with me"});
+    share().send({.title = "User Data", .file = files().path("user_data.txt")});
+    EXPECT_EQ(clipboard().text(), "Play with me");
+    EXPECT_THAT(shownNotices, ElementsAre(HasSubstr("clipboard"), HasSubstr(dataDir() / "user_data.txt")));
+    EXPECT_THAT(eventNames("share"), ElementsAre("text", "file"));
+}
+
+TEST_F(DesktopTest, EachHapticButNoneIsLogged) {
+    haptics().playPreset(HapticPreset::SoftImpact);
+    haptics().playPreset(HapticPreset::None);
+    haptics().playConstant(1, 0.5f, 0.25f);
+    ASSERT_THAT(eventNames("haptics"), ElementsAre("preset", "constant"));
+    EXPECT_EQ(events("haptics")[0]["params"]["preset"], "SoftImpact");
+    EXPECT_EQ(events("haptics")[1]["params"]["duration"], 0.25);
+}
+
+TEST_F(DesktopTest, LanguageAndCountryComeFromTheLocale) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"de_AT.UTF-8@euro", "German", "AT"}, {"pt", "Portuguese", ""}, {"C.UTF-8", "English", ""}};
+    for (const auto& [locale, language, country] : cases) {
+        setenv("LC_ALL", locale, 1);
+        const Device facts = describeDevice(true);
+        EXPECT_EQ(facts.language, language);
+        EXPECT_EQ(facts.countryCode, country);
+    }
+    unsetenv("LC_ALL");
+}
+
+}  // namespace
+}  // namespace pellora::platform

@@ -1,0 +1,177 @@
+#include <csignal>
+#include <future>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "platform/storage/SqlitePreferences.h"
+#include "support/PlatformTest.h"
+
+namespace pellora::platform {
+namespace {
+
+using testing::ElementsAre;
+
+/// While it exists, writes fail beyond the first 64 KiB of any file.
+class FullDisk {
+public:
+    static inline const std::string tooMuch = std::string(200'000, 'x');
+
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit small{64 << 10, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    rlimit before_{};
+    sighandler_t handler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+using PreferencesTest = PlatformTest;
+using FilesTest = PlatformTest;
+using EventLogTest = PlatformTest;
+
+TEST_F(PreferencesTest, ValuesKeepTheirTypesAndDeletionsHoldOverARestart) {
+    const std::string text("é'; DROP TABLE prefs\0 and on", 29);
+    prefs().setInt("int", -2'147'483'648);
+    prefs().setFloat("float", 0.85f);
+    prefs().setString("text", text);
+    prefs().setString("digits", "12");
+    prefs().setString("empty", "");
+    prefs().setInt("deleted", 1);
+    prefs().flush();
+    prefs().deleteKey("deleted");
+    restart();
+
+    EXPECT_EQ(prefs().getInt("int"), -2'147'483'648);
+    EXPECT_EQ(prefs().getFloat("float"), 0.85f);
+    EXPECT_EQ(prefs().getString("text"), text);
+    EXPECT_EQ(prefs().getInt("digits", 7), 7);
+    EXPECT_EQ(prefs().getString("empty", "fallback"), "");
+    EXPECT_FALSE(prefs().hasKey("deleted"));
+
+    prefs().deleteAll();
+    prefs().setInt("after", 1);
+    restart();
+    EXPECT_FALSE(prefs().hasKey("int"));
+    EXPECT_TRUE(prefs().hasKey("after"));
+}
+
+TEST_F(PreferencesTest, AKillKeepsExactlyWhatWasFlushed) {
+    stopEngine();
+    if (fork() == 0) {
+        SqlitePreferences store(dataDir() / "preferences.db");
+        store.setInt("gems", 150);
+        store.flush();
+        store.setInt("gems", 0);
+        std::raise(SIGKILL);
+    }
+    wait(nullptr);
+    restart();
+    EXPECT_EQ(prefs().getInt("gems"), 150);
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStarts) {
+    prefs().setString("profile", std::string(20'000, 'p'));
+    restart();
+    const std::string sound = files().read("preferences.db").value();
+    const std::string damages[] = {
+        "not a database at all",
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(4096, 4096, 4096, '\xFF'),
+    };
+    for (const std::string& damaged : damages) {
+        stopEngine();
+        writeDataFile("preferences.db", damaged);
+        restart();
+        EXPECT_TRUE(files().read("preferences.db.damaged") == damaged);
+        EXPECT_FALSE(prefs().hasKey("profile"));
+        prefs().setInt("new", 1);
+        EXPECT_TRUE(prefs().flush());
+    }
+}
+
+TEST_F(PreferencesTest, OnAFullDiskAFlushStoresNothingAndIsMadeUpLater) {
+    const auto storedGems = [this] { return SqlitePreferences(dataDir() / "preferences.db").getInt("gems", 0); };
+    prefs().setInt("gems", 150);
+    prefs().flush();
+    {
+        const FullDisk full;
+        prefs().setInt("gems", 100);
+        prefs().setString("profile", FullDisk::tooMuch);
+        EXPECT_FALSE(prefs().flush());
+        EXPECT_EQ(prefs().getInt("gems"), 100);
+    }
+    EXPECT_EQ(storedGems(), 150);
+    EXPECT_TRUE(prefs().flush());
+    EXPECT_EQ(storedGems(), 100);
+}
+
+TEST_F(FilesTest, ChangesRunInOrderOffTheMainThreadAndQueriesSeeThem) {
+    std::promise<void> go;
+    files().writeWith("save", [gate = go.get_future().share()] {
+        gate.wait();
+        return "first";
+    });
+    files().keepAside("save");
+    files().write("save", "second");
+    files().write("inbox/b", "");
+    files().write("inbox/a", "");
+    files().remove("inbox/b");
+    // Would hang if it waited for changes to other files.
+    EXPECT_FALSE(files().exists("other"));
+    go.set_value();
+
+    EXPECT_THAT(files().list("inbox"), ElementsAre("inbox/a"));
+    EXPECT_EQ(files().read("save"), "second");
+    EXPECT_EQ(files().read("save.damaged"), "first");
+    EXPECT_EQ(files().read("missing"), std::nullopt);
+}
+
+TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesTheOldContent) {
+    std::vector<bool> outcomes;
+    const auto note = [&](bool written) { outcomes.push_back(written); };
+    const FullDisk full;
+    files().write("saves/game", "old", appOwner(), note);
+    files().write("saves/game", FullDisk::tooMuch, appOwner(), note);
+    files().writeWith(
+        "saves/game", []() -> std::string { throw std::runtime_error("no text"); }, appOwner(), note);
+    files().append("saves/game", FullDisk::tooMuch);
+    runFrames(1);
+
+    EXPECT_THAT(outcomes, ElementsAre(true, false, false));
+    EXPECT_EQ(files().read("saves/game"), "old");
+    EXPECT_THAT(files().list("saves"), ElementsAre("saves/game"));
+}
+
+TEST_F(FilesTest, NoNameLeavesTheDataFolder) {
+    for (const char* name : {"", "/etc/passwd", "../up", "Images/../../up"}) {
+        EXPECT_THROW(files().write(name, ""), std::invalid_argument) << name;
+    }
+}
+
+TEST_F(EventLogTest, WritesOneLineForEachEventAndRotatesBySizeAcrossRuns) {
+    eventLog().record("analytics", "New_Start", {});
+    eventLog().record("crash", "log", {{"line", "a\n\xFF"}});
+    const std::string firstLines = R"({"service":"analytics","name":"New_Start","params":{}})"
+                                   "\n"
+                                   R"({"service":"crash","name":"log","params":{"line":"a\n�"}})"
+                                   "\n";
+    EXPECT_EQ(files().read("events.jsonl"), firstLines);
+
+    const nlohmann::json half = {{"text", std::string(FileEventLog::sizeLimit / 2, 'x')}};
+    eventLog().record("test", "older", half);
+    restart();
+    eventLog().record("test", "newer", half);
+    EXPECT_THAT(eventNames(""), ElementsAre("newer"));
+    EXPECT_TRUE(files().read("events.1.jsonl").value().starts_with(firstLines));
+}
+
+}  // namespace
+}  // namespace pellora::platform
