@@ -1,7 +1,6 @@
-#include "platform/device/Desktop.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/device/Desktop.h"
 #include "platform/device/Haptics.h"
 #include "support/PlatformTest.h"
 

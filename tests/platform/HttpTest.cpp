@@ -1,9 +1,8 @@
-#include "platform/net/Http.h"
-
 #include <chrono>
 
 #include <gmock/gmock.h>
 
+#include "platform/net/Http.h"
 #include "support/PlatformTest.h"
 #include "support/WebServer.h"
 
@@ -34,7 +33,8 @@ protected:
 
     static HttpResponse fetch(HttpRequest request) {
         std::optional<HttpResponse> answer;
-        http().get(std::move(request), appOwner(), [&](HttpResponse response) { answer = std::move(response); });
+        http().get(std::move(request), appOwner(),
+                   [&](HttpResponse response) { answer = std::move(response); });
         EXPECT_FALSE(answer);
         runFrames(1);
         return answer.value();

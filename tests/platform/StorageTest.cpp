@@ -98,7 +98,9 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheGameStarts) {
 }
 
 TEST_F(PreferencesTest, OnAFullDiskAFlushStoresNothingAndIsMadeUpLater) {
-    const auto storedGems = [this] { return SqlitePreferences(dataDir() / "preferences.db").getInt("gems", 0); };
+    const auto storedGems = [this] {
+        return SqlitePreferences(dataDir() / "preferences.db").getInt("gems", 0);
+    };
     prefs().setInt("gems", 150);
     prefs().flush();
     {

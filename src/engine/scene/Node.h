@@ -130,6 +130,8 @@ public:
     Node& stretchY(float top = 0, float bottom = 0);
     /// The general form: the edges follow these shares (0..1) of the parent's rectangle.
     Node& span(Vec2 minShare, Vec2 maxShare, Insets insets = {});
+    /// Takes over the other node's anchors, pivot, offset and size.
+    Node& placeLike(const Node& other);
 
     Vec2 offset() const { return offset_; }
     Vec2 size() const;

@@ -51,6 +51,15 @@ Node& Node::span(Vec2 minShare, Vec2 maxShare, Insets insets) {
     return *this;
 }
 
+Node& Node::placeLike(const Node& other) {
+    anchorMin_ = other.anchorMin_;
+    anchorMax_ = other.anchorMax_;
+    pivot_ = other.pivot_;
+    offset_ = other.offset_;
+    extraSize_ = other.extraSize_;
+    return *this;
+}
+
 void Node::spanAxis(int axis, float minShare, float maxShare, float minInset, float maxInset) {
     anchorMin_[axis] = minShare;
     anchorMax_[axis] = maxShare;

@@ -1,0 +1,90 @@
+#include "foundation/list/WebPictures.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Worker.h"
+#include "platform/Settings.h"
+#include "platform/net/Http.h"
+#include "platform/storage/Files.h"
+
+namespace pellora {
+
+namespace {
+
+constexpr std::string_view idCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+/// Pixels. A list holds a hundred pictures, each of a size that a stranger chose.
+constexpr int largestSide = 256;
+
+struct Decoder : Worker {
+    Decoder() : Worker(AtEnd::Drop) {}
+};
+
+struct Load {
+    std::string url;
+    std::optional<std::string> cacheName;
+    Lifetime owner;
+    std::function<void(Sprite)> loaded;
+};
+
+std::optional<Bitmap> decodeSmall(std::string_view bytes) {
+    std::optional<Bitmap> picture = Bitmap::decode(bytes);
+    if (!picture || picture->empty()) return std::nullopt;
+    const int side = std::max(picture->width(), picture->height());
+    if (side <= largestSide) return picture;
+    const Vec2i size = picture->size() * largestSide / side;
+    return picture->resized({std::max(size.x, 1), std::max(size.y, 1)});
+}
+
+void decode(std::string bytes, Lifetime owner, std::function<void(std::optional<Bitmap>)> then) {
+    appLocal<Decoder>().run(
+        std::move(owner), [bytes = std::move(bytes)] { return decodeSmall(bytes); }, std::move(then));
+}
+
+void finishDownload(const Load& load, std::optional<Bitmap> picture) {
+    if (!picture) return logWarning("Invalid image data.");
+    if (load.cacheName) {
+        platform::files().writeWith(*load.cacheName, [copy = *picture] { return copy.encodeJpeg(); });
+    }
+    load.loaded(Sprite::fromBitmap(std::move(*picture)));
+}
+
+void download(const Load& load) {
+    platform::http().get({.url = load.url}, load.owner, [load](platform::HttpResponse response) {
+        if (!response.ok()) return logWarning("Image download failed: {}", response.error);
+        decode(std::move(response.body), load.owner, std::bind_front(finishDownload, load));
+    });
+}
+
+}  // namespace
+
+std::string GetMiddleString(std::string_view input, std::string_view firstToken, std::string_view lastToken) {
+    const size_t first = input.find(firstToken);
+    if (first == input.npos) return {};
+    const std::string_view rest = input.substr(first + firstToken.size());
+    const size_t last = rest.find(lastToken);
+    return last == rest.npos ? std::string() : std::string(rest.substr(0, last));
+}
+
+std::optional<std::string> pictureCacheName(std::string_view url) {
+    // Another site must not get to supply the picture that is kept under somebody's id.
+    const std::string& base = platform::settings().socialGraphUrl;
+    if (base.empty() || !url.starts_with(base)) return std::nullopt;
+    const std::string id = GetMiddleString(url, base, "/picture?");
+    if (id.empty() || id.find_first_not_of(idCharacters) != id.npos) return std::nullopt;
+    return fmt::format("{}/{}.jpg", pictureFolder, id);
+}
+
+void loadWebPicture(const std::string& url, Lifetime owner, std::function<void(Sprite)> loaded) {
+    const Load load{url, pictureCacheName(url), std::move(owner), std::move(loaded)};
+    std::optional<std::string> cached =
+        load.cacheName ? platform::files().read(*load.cacheName) : std::nullopt;
+    if (!cached) return download(load);
+
+    decode(std::move(*cached), load.owner, [load](std::optional<Bitmap> picture) {
+        if (picture) return load.loaded(Sprite::fromBitmap(std::move(*picture)));
+        // Kept files never expire, so a damaged one would hide the picture for good.
+        logWarning("Invalid image data.");
+        download(load);
+    });
+}
+
+}  // namespace pellora
