@@ -76,6 +76,7 @@ void Engine::step() {
 
 void Engine::setPaused(bool paused) {
     if (std::exchange(paused_, paused) == paused) return;
+    audio().setPaused(paused);
     if (paused) {
         setFocused(false);
         // The focus may be gone already, to an ad that is being pressed.

@@ -29,7 +29,7 @@ public:
     ~Engine();
 
     /// Runs one frame of 1/60 s: posted calls, input, starts, updates, sequences, tweens, late updates,
-    /// end-of-frame sequences, destruction, layout. Drawing is separate.
+    /// end-of-frame sequences, destruction, audio, layout. Drawing is separate.
     void step();
 
     /// The app goes to the background or comes back; it loses and regains the focus with that.

@@ -9,7 +9,7 @@
 namespace pellora {
 
 /// Plays the game's effects, music and haptics, each only while the player's switch for it is on.
-/// It outlives its scene. Volumes run from 0 to 1.
+/// It outlives its scene, and must be created after the event bus. Volumes run from 0 to 1.
 class SoundManager : public Component {
 public:
     enum class ClipType { BlockPick, SandThud, Match, combo };

@@ -1,0 +1,131 @@
+#include "engine/scene/Scenes.h"
+#include "support/Sounds.h"
+
+namespace pellora {
+namespace {
+
+constexpr float silence = 0.001f;
+
+/// A steady 440 Hz.
+Recipe tone(float seconds) {
+    return {.tracks = {{{.partials = {{}}}, {{.seconds = seconds, .pitch = 69}}}}, .peak = 0.5f};
+}
+
+float hertzOf(const std::vector<float>& samples) {
+    int rises = 0;
+    for (size_t i = 1; i < samples.size(); ++i) rises += samples[i - 1] < 0 && samples[i] >= 0;
+    return static_cast<float>(rises) * sampleRate / static_cast<float>(samples.size());
+}
+
+class AudioTest : public EngineTest {
+protected:
+    int framesUntilSilent() const {
+        int frames = 0;
+        for (; source.isPlaying() && frames < 1000; ++frames) runFrames(1);
+        return frames;
+    }
+
+    /// What is heard once a change has taken hold.
+    static std::vector<float> settled() {
+        listenFor(0.1);
+        return listenFor(0.2);
+    }
+
+    AudioSource& source = scenes().createPersistent("source").add<AudioSource>(makeClip("tone", tone(1)));
+};
+
+TEST_F(AudioTest, WithoutAnOutputAClipLastsItsLengthOverItsPitch) {
+    source.play();
+    EXPECT_EQ(framesUntilSilent(), 60);
+
+    source.pitch = 2;
+    clocks().timeScale = 0;
+    source.play();
+    runFrames(10);
+    source.play();
+    EXPECT_EQ(framesUntilSilent(), 30);
+
+    source.loop = true;
+    source.play();
+    runSeconds(5);
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(AudioTest, PausingTheSourceOrTheAppHoldsAClipWhereItIs) {
+    source.play();
+    runFrames(20);
+    source.pause();
+    EXPECT_FALSE(source.isPlaying());
+    runSeconds(2);
+    source.unpause();
+    engine().setPaused(true);
+    runSeconds(2);
+    engine().setPaused(false);
+    EXPECT_EQ(framesUntilSilent(), 40);
+}
+
+TEST_F(AudioTest, OneShotsOverlapWithTheClipAndDoNotLoop) {
+    source.loop = true;
+    source.playOneShot(makeClip("long", tone(2)));
+    source.loop = false;
+    source.play();
+    EXPECT_EQ(framesUntilSilent(), 120);
+}
+
+TEST_F(AudioTest, VolumePitchAndMasterVolumeAreHeard) {
+    ASSERT_TRUE(audio().openLoopback());
+    source.clip = makeClip("long", tone(3));
+    source.play();
+    const std::vector<float> plain = settled();
+    EXPECT_NEAR(peakOf(plain), 0.5f, 0.02f);
+    EXPECT_NEAR(hertzOf(plain), 440, 6);
+
+    source.pitch = 1.5f;
+    source.volume = 0.5f;
+    audio().masterVolume = 0.5f;
+    const std::vector<float> changed = settled();
+    EXPECT_NEAR(peakOf(changed), 0.125f, 0.01f);
+    EXPECT_NEAR(hertzOf(changed), 660, 6);
+}
+
+TEST_F(AudioTest, ALoopIsHeardUntilItIsPausedStoppedOrDestroyed) {
+    ASSERT_TRUE(audio().openLoopback());
+    source.loop = true;
+    source.play();
+    listenFor(2);
+    EXPECT_GT(peakOf(settled()), 0.4f);
+
+    source.pause();
+    EXPECT_LT(peakOf(settled()), silence);
+    source.unpause();
+    EXPECT_GT(peakOf(settled()), 0.4f);
+    source.stop();
+    EXPECT_LT(peakOf(settled()), silence);
+    source.play();
+    EXPECT_GT(peakOf(settled()), 0.4f);
+    source.node().destroy();
+    EXPECT_LT(peakOf(settled()), silence);
+}
+
+TEST_F(AudioTest, ChannelsAreFreedForReuse) {
+    ASSERT_TRUE(audio().openLoopback());
+    for (int i = 0; i < 600; ++i) {
+        source.play();
+        runFrames(1);
+    }
+    EXPECT_GT(peakOf(settled()), 0.4f);
+}
+
+TEST(Synth, WhatRingsPastTheEndOfALoopIsHeardAtItsStart) {
+    Recipe recipe = tone(0.5f);
+    recipe.tracks[0].notes[0].start = 0.8f;
+    recipe.loopSeconds = 1;
+    const std::vector<float> samples = synthesise(recipe);
+    ASSERT_EQ(samples.size(), sampleRate);
+    EXPECT_GT(peakOf({samples.begin(), samples.begin() + 200}), 0.49f);
+    EXPECT_EQ(peakOf({samples.begin() + sampleRate / 3, samples.begin() + sampleRate / 2}), 0);
+    EXPECT_NEAR(samples.front(), samples.back(), 0.035f);
+}
+
+}  // namespace
+}  // namespace pellora
