@@ -50,6 +50,7 @@ struct Insets {
     float bottom = 0;
 
     static Insets all(float distance) { return {distance, distance, distance, distance}; }
+    bool operator==(const Insets&) const = default;
 };
 
 /// An affine map of the plane: where it takes the two unit vectors and the origin.

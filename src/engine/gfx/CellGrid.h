@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/gfx/Bitmap.h"
-#include "engine/gfx/QuadBatch.h"
+#include "engine/scene/Graphic.h"
 
 namespace pellora {
 
@@ -35,7 +35,6 @@ private:
     Bitmap cells_;
     /// In the order of `cells_`, and clear where a cell has scale 1.
     std::vector<ScaledCell> scaled_;
-    std::vector<Quad> quads_;
 };
 
 }  // namespace pellora

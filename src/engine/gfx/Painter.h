@@ -36,6 +36,9 @@ public:
     void drawTextLine(Vec2 origin, const TextLine& line, float alpha);
 
 private:
+    bool shows(const Rect& rect, float alpha) const;
+    Pixel faded(Color color) const;
+
     RenderTarget& target_;
     Transform toPixels_;
     Rect clip_;

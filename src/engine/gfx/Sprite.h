@@ -39,7 +39,7 @@ public:
     /// Stretched to `pixels`. A unit of the borders takes `borderScale` pixels, or fewer if they would meet.
     Bitmap rasterise(Vec2i pixels, float borderScale = 1) const;
 
-    bool operator==(const Sprite& other) const;
+    bool operator==(const Sprite&) const = default;
 
 private:
     struct Source;

@@ -54,7 +54,7 @@ public:
     float fittedFontSize() const;
     int lineCount() const;
 
-    /// Where a caret stands before that byte of `text()`: no wider than a line, as high as an em, in the
+    /// Where a caret stands before that byte of `text()`: without width and as high as an em, in the
     /// node's own space. `text().size()` is the end.
     Rect caretRect(std::size_t byteOffset) const;
     /// The caret's place nearest to a point of the node's own space. It never splits a character.

@@ -1,0 +1,40 @@
+#include "engine/gfx/CellGrid.h"
+
+#include "engine/gfx/Painter.h"
+#include "engine/scene/Node.h"
+
+namespace pellora {
+
+void CellGrid::resize(int columns, int rows) {
+    cells_ = Bitmap({columns, rows});
+    scaled_.assign(cells_.pixels().size(), {});
+}
+
+void CellGrid::clear() {
+    resize(columns(), rows());
+}
+
+void CellGrid::set(int column, int row, Color cellColor, float scale) {
+    if (column < 0 || column >= columns() || row < 0 || row >= rows()) return;
+    const int y = rows() - 1 - row;
+    const Pixel pixel = Pixel::from(cellColor);
+    cells_.at(column, y) = scale == 1 ? pixel : Pixel{};
+    scaled_[y * columns() + column] = {scale == 1 ? Pixel{} : pixel, scale};
+}
+
+void CellGrid::draw(Painter& painter) {
+    const Rect rect = node().rect();
+    painter.drawCells(rect, cells_, color);
+
+    const Vec2 cellSize = rect.size() / Vec2(cells_.size());
+    for (int y = 0; y < rows(); ++y) {
+        for (int x = 0; x < columns(); ++x) {
+            const ScaledCell& cell = scaled_[y * columns() + x];
+            if (cell.pixel.a == 0) continue;
+            const Vec2 centre = rect.min + Vec2{x + 0.5f, rows() - y - 0.5f} * cellSize;
+            painter.fillRect(Rect::centred(centre, cellSize * cell.scale), cell.pixel.color() * color);
+        }
+    }
+}
+
+}  // namespace pellora

@@ -1,0 +1,130 @@
+#include "engine/gfx/Painter.h"
+
+#include <glm/common.hpp>
+
+#include "engine/gfx/render/RenderTarget.h"
+#include "engine/gfx/render/ShapeRaster.h"
+#include "engine/gfx/text/TextRaster.h"
+
+namespace pellora {
+
+namespace {
+/// Larger things are rasterised at this size and stretched.
+constexpr float maxTextureSide = 4096;
+constexpr float maxEmPixels = 1024;
+/// Scales count in these steps, so that rounding errors do not make new textures.
+constexpr float scaleSteps = 64;
+
+float stepped(float scale) {
+    return std::round(scale * scaleSteps) / scaleSteps;
+}
+
+Vec2i textureSize(Vec2 pixels) {
+    const Vec2 capped = glm::clamp(pixels, 1.0f, maxTextureSide);
+    return {std::max(roundToInt(capped.x), 1), std::max(roundToInt(capped.y), 1)};
+}
+
+Rect leftShare(const Rect& rect, float share) {
+    return {rect.min, {mix(rect.min.x, rect.max.x, share), rect.max.y}};
+}
+
+bool isPlainRectangle(const ShapeStyle& style) {
+    return style.radius <= 0 && style.borderWidth <= 0 && style.fillTop == style.fillBottom;
+}
+
+/// The shares that a fill keeps, one of which is 1.
+struct Cut {
+    float width = 1;
+    float turn = 1;
+
+    explicit Cut(Fill fill) { (fill.method == FillMethod::Radial ? turn : width) = clamp01(fill.amount); }
+    bool leavesNothing() const { return !(width > 0 && turn > 0); }
+};
+}  // namespace
+
+bool Painter::shows(const Rect& rect, float alpha) const {
+    return alpha > 0 && !rect.empty() && !toPixels_.bounds(rect).intersection(clip_).empty();
+}
+
+Pixel Painter::faded(Color color) const {
+    return Pixel::from(color.withAlpha(color.a * alpha_));
+}
+
+void Painter::fillRect(const Rect& rect, Color color) {
+    target_.fill(toPixels_, rect, faded(color));
+}
+
+void Painter::fillQuads(std::span<const Quad> quads, Color tint) {
+    for (const Quad& quad : quads) fillRect(quad.rect, quad.color * tint);
+}
+
+void Painter::drawShape(const Rect& rect, const ShapeStyle& style, Color tint, Fill fill) {
+    const Cut cut(fill);
+    const Rect shown = leftShare(rect, cut.width);
+    if (cut.leavesNothing() || !shows(shown, tint.a)) return;
+    if (isPlainRectangle(style) && cut.turn == 1) return fillRect(shown, style.fillTop * tint);
+
+    // The tint is rasterised in, since the software renderer is slow to apply one.
+    const Vec2 scale = toPixels_.scale();
+    const float pixelsPerUnit = std::min(scale.x, scale.y);
+    const Vec2i size = textureSize(shown.size() * scale);
+    const Vec2i wholeSize = textureSize(rect.size() * scale);
+    const ShapeStyle inPixels{
+        .radius = stepped(std::clamp(style.radius * pixelsPerUnit, 0.0f, std::min(wholeSize.x, wholeSize.y) / 2.0f)),
+        .fillTop = style.fillTop * tint,
+        .fillBottom = style.fillBottom * tint,
+        .borderWidth = stepped(std::max(style.borderWidth * pixelsPerUnit, 0.0f)),
+        .borderColor = style.borderColor * tint,
+    };
+    const Texture& texture = target_.textures().get(TextureKey(TextureKey::Kind::Shape, size, inPixels, cut.turn), [&] {
+        Bitmap bitmap = rasteriseShape(size, inPixels);
+        const bool ring = style.fillTop.a == 0 && style.fillBottom.a == 0 && 2 * inPixels.radius + 1 >= std::max(size.x, size.y);
+        if (cut.turn < 1) cutToSector(bitmap, cut.turn, ring ? inPixels.borderWidth : 0);
+        return bitmap;
+    });
+    target_.draw(toPixels_, shown, texture, faded(Color::white()));
+}
+
+void Painter::drawSprite(const Rect& rect, const Sprite& sprite, Color tint, Fill fill, float borderScale) {
+    const Cut cut(fill);
+    if (sprite.empty() || cut.leavesNothing() || !shows(rect, tint.a)) return;
+
+    const Vec2 scale = toPixels_.scale();
+    const Vec2i size = textureSize(rect.size() * scale);
+    const float borderPixels = sprite.isSliced() ? stepped(borderScale * std::min(scale.x, scale.y)) : 0;
+    const TextureKey picture(TextureKey::Kind::Sprite, sprite.id(), sprite.borders(), cut.turn);
+    const auto rasterise = [&] {
+        Bitmap bitmap = sprite.rasterise(size, borderPixels);
+        if (cut.turn < 1) cutToSector(bitmap, cut.turn);
+        return bitmap;
+    };
+    const Texture& texture = target_.textures().getSized(picture, size, roundToInt(borderPixels * scaleSteps), rasterise);
+    target_.draw(toPixels_, rect, texture, faded(tint), cut.width);
+}
+
+void Painter::drawCells(const Rect& rect, const Bitmap& cells, Color tint) {
+    if (cells.empty() || !shows(rect, tint.a)) return;
+    target_.drawEdgeToEdge(toPixels_, rect, target_.textures().stream(cells), faded(tint));
+}
+
+void Painter::drawTextLine(Vec2 origin, const TextLine& line, float alpha) {
+    const Rect ems = line.bounds();
+    const Transform emsToPixels = toPixels_ * Transform::from(origin, Vec2(line.emSize));
+    if (!Painter(target_, emsToPixels, clip_, alpha_).shows(ems, alpha)) return;
+
+    const Vec2 scale = emsToPixels.scale();
+    const float emPixels = stepped(std::min({std::max(scale.x, scale.y), maxEmPixels, maxTextureSide / std::max(ems.size().x, ems.size().y)}));
+    if (emPixels < 1) return;
+
+    TextureKey key(TextureKey::Kind::Text, emPixels, line.effects);
+    for (const PlacedGlyph& placed : line.glyphs) key.add(placed.glyph->id, placed.x, placed.color);
+    const Rect pixels{glm::floor(ems.min * emPixels), glm::ceil(ems.max * emPixels)};
+    const Texture& texture = target_.textures().get(key, [&] { return rasteriseLine(line, emPixels, pixels); });
+
+    // Unless it is really stretched, the texture goes on one to one.
+    const auto stretch = [emPixels](float wanted) { return std::abs(wanted - emPixels) * scaleSteps <= 1 ? wanted : emPixels; };
+    const Vec2 pixelsPerEm{stretch(scale.x), stretch(scale.y)};
+    target_.draw(emsToPixels, {pixels.min / pixelsPerEm, pixels.max / pixelsPerEm}, texture, faded(Color::white().withAlpha(alpha)));
+}
+
+}  // namespace pellora
