@@ -63,17 +63,19 @@ std::string encode(const Bitmap& bitmap, Save save) {
     constexpr std::string_view failure = "Cannot encode a picture";
     if (bitmap.empty()) throw std::invalid_argument("Cannot encode an empty picture");
     loadCodecs();
-    const auto surface = ownOrThrow(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels().data()), bitmap.width(), bitmap.height(), 32,
-                                           bitmap.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
-        failure);
+    const auto surface =
+        ownOrThrow(SDL_CreateRGBSurfaceWithFormatFrom(
+                       const_cast<Pixel*>(bitmap.pixels().data()), bitmap.width(), bitmap.height(), 32,
+                       bitmap.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+                   failure);
 
     std::string bytes;
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
     stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
     stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
-        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
         return count;
     };
     if (save(surface.get(), &stream) != 0) throwSdlError(failure);
@@ -92,7 +94,8 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
 }
 
 std::string Bitmap::encodePng() const {
-    return encode(*this, [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
+    return encode(*this,
+                  [](SDL_Surface* surface, SDL_RWops* stream) { return IMG_SavePNG_RW(surface, stream, 0); });
 }
 
 std::string Bitmap::encodeJpeg(int quality) const {

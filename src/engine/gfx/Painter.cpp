@@ -70,18 +70,21 @@ void Painter::drawShape(const Rect& rect, const ShapeStyle& style, Color tint, F
     const Vec2i size = textureSize(shown.size() * scale);
     const Vec2i wholeSize = textureSize(rect.size() * scale);
     const ShapeStyle inPixels{
-        .radius = stepped(std::clamp(style.radius * pixelsPerUnit, 0.0f, std::min(wholeSize.x, wholeSize.y) / 2.0f)),
+        .radius = stepped(
+            std::clamp(style.radius * pixelsPerUnit, 0.0f, std::min(wholeSize.x, wholeSize.y) / 2.0f)),
         .fillTop = style.fillTop * tint,
         .fillBottom = style.fillBottom * tint,
         .borderWidth = stepped(std::max(style.borderWidth * pixelsPerUnit, 0.0f)),
         .borderColor = style.borderColor * tint,
     };
-    const Texture& texture = target_.textures().get(TextureKey(TextureKey::Kind::Shape, size, inPixels, cut.turn), [&] {
-        Bitmap bitmap = rasteriseShape(size, inPixels);
-        const bool ring = style.fillTop.a == 0 && style.fillBottom.a == 0 && 2 * inPixels.radius + 1 >= std::max(size.x, size.y);
-        if (cut.turn < 1) cutToSector(bitmap, cut.turn, ring ? inPixels.borderWidth : 0);
-        return bitmap;
-    });
+    const Texture& texture =
+        target_.textures().get(TextureKey(TextureKey::Kind::Shape, size, inPixels, cut.turn), [&] {
+            Bitmap bitmap = rasteriseShape(size, inPixels);
+            const bool ring = style.fillTop.a == 0 && style.fillBottom.a == 0 &&
+                              2 * inPixels.radius + 1 >= std::max(size.x, size.y);
+            if (cut.turn < 1) cutToSector(bitmap, cut.turn, ring ? inPixels.borderWidth : 0);
+            return bitmap;
+        });
     target_.draw(toPixels_, shown, texture, faded(Color::white()));
 }
 
@@ -98,7 +101,8 @@ void Painter::drawSprite(const Rect& rect, const Sprite& sprite, Color tint, Fil
         if (cut.turn < 1) cutToSector(bitmap, cut.turn);
         return bitmap;
     };
-    const Texture& texture = target_.textures().getSized(picture, size, roundToInt(borderPixels * scaleSteps), rasterise);
+    const Texture& texture =
+        target_.textures().getSized(picture, size, roundToInt(borderPixels * scaleSteps), rasterise);
     target_.draw(toPixels_, rect, texture, faded(tint), cut.width);
 }
 
@@ -113,18 +117,23 @@ void Painter::drawTextLine(Vec2 origin, const TextLine& line, float alpha) {
     if (!Painter(target_, emsToPixels, clip_, alpha_).shows(ems, alpha)) return;
 
     const Vec2 scale = emsToPixels.scale();
-    const float emPixels = stepped(std::min({std::max(scale.x, scale.y), maxEmPixels, maxTextureSide / std::max(ems.size().x, ems.size().y)}));
+    const float emPixels = stepped(std::min(
+        {std::max(scale.x, scale.y), maxEmPixels, maxTextureSide / std::max(ems.size().x, ems.size().y)}));
     if (emPixels < 1) return;
 
     TextureKey key(TextureKey::Kind::Text, emPixels, line.effects);
     for (const PlacedGlyph& placed : line.glyphs) key.add(placed.glyph->id, placed.x, placed.color);
     const Rect pixels{glm::floor(ems.min * emPixels), glm::ceil(ems.max * emPixels)};
-    const Texture& texture = target_.textures().get(key, [&] { return rasteriseLine(line, emPixels, pixels); });
+    const Texture& texture =
+        target_.textures().get(key, [&] { return rasteriseLine(line, emPixels, pixels); });
 
     // Unless it is really stretched, the texture goes on one to one.
-    const auto stretch = [emPixels](float wanted) { return std::abs(wanted - emPixels) * scaleSteps <= 1 ? wanted : emPixels; };
+    const auto stretch = [emPixels](float wanted) {
+        return std::abs(wanted - emPixels) * scaleSteps <= 1 ? wanted : emPixels;
+    };
     const Vec2 pixelsPerEm{stretch(scale.x), stretch(scale.y)};
-    target_.draw(emsToPixels, {pixels.min / pixelsPerEm, pixels.max / pixelsPerEm}, texture, faded(Color::white().withAlpha(alpha)));
+    target_.draw(emsToPixels, {pixels.min / pixelsPerEm, pixels.max / pixelsPerEm}, texture,
+                 faded(Color::white().withAlpha(alpha)));
 }
 
 }  // namespace pellora

@@ -41,10 +41,12 @@ float attributeNumber(std::string_view element, std::string_view name, int index
 Vec2 svgSize(std::string_view svg) {
     svg.remove_prefix(std::min(svg.find("<svg"), svg.size()));
     std::string root(svg.substr(0, svg.find('>')));
-    std::replace_if(root.begin(), root.end(), [](char c) { return c == '\n' || c == '\t' || c == ','; }, ' ');
+    std::replace_if(
+        root.begin(), root.end(), [](char c) { return c == '\n' || c == '\t' || c == ','; }, ' ');
 
     Vec2 size{attributeNumber(root, "width"), attributeNumber(root, "height")};
-    if (size.x <= 0 || size.y <= 0) size = {attributeNumber(root, "viewBox", 2), attributeNumber(root, "viewBox", 3)};
+    if (size.x <= 0 || size.y <= 0)
+        size = {attributeNumber(root, "viewBox", 2), attributeNumber(root, "viewBox", 3)};
     if (size.x <= 0 || size.y <= 0) throw std::invalid_argument("An SVG picture has no size");
     return size;
 }
@@ -52,11 +54,12 @@ Vec2 svgSize(std::string_view svg) {
 Bitmap rasteriseSvg(std::string_view svg, Vec2 size, Vec2i pixels) {
     // SDL_image keeps the aspect, so it draws at the larger of the two scales and the other is squeezed.
     const Vec2 scales = Vec2(pixels) / size;
-    const float scale = std::min(std::max(scales.x, scales.y), (Bitmap::maxSide - 1) / std::max(size.x, size.y));
+    const float scale =
+        std::min(std::max(scales.x, scales.y), (Bitmap::maxSide - 1) / std::max(size.x, size.y));
     const Vec2i drawn = glm::max(Vec2i(glm::round(size * scale)), 1);
     const Vec2i wanted = scales.x >= scales.y ? Vec2i{drawn.x, 0} : Vec2i{0, drawn.y};
-    const auto surface =
-        ownOrThrow(IMG_LoadSizedSVG_RW(streamOver(svg).get(), wanted.x, wanted.y), "Cannot draw an SVG picture");
+    const auto surface = ownOrThrow(IMG_LoadSizedSVG_RW(streamOver(svg).get(), wanted.x, wanted.y),
+                                    "Cannot draw an SVG picture");
     const Bitmap bitmap = toBitmap(*surface);
 
     // One pixel too many comes from rounding; cutting it off keeps the picture sharp.
@@ -92,7 +95,8 @@ Sprite Sprite::art(std::string_view name) {
     Sprite& sprite = loaded[std::string(name)];
     guarded([&] {
         const std::string svg = readAsset(fmt::format("art/{}.svg", name));
-        sprite.source_ = std::make_shared<Source>(Source{.size = svgSize(svg), .svg = svg, .name = std::string(name)});
+        sprite.source_ =
+            std::make_shared<Source>(Source{.size = svgSize(svg), .svg = svg, .name = std::string(name)});
     });
     return sprite;
 }
@@ -139,9 +143,14 @@ Bitmap Sprite::rasterise(Vec2i pixels, float borderScale) const {
     const Vec2 bothBorders{borders_.left + borders_.right, borders_.top + borders_.bottom};
     const Vec2 room = Vec2(pixels) / glm::max(bothBorders, 1.0f);
     const float scale = std::min({borderScale, room.x, room.y});
-    const Bitmap whole = source_->rasterise(glm::clamp(glm::round(size() * scale), 1.0f, 1.0f * Bitmap::maxSide));
-    const auto columnsOf = [&](int width) { return sliceEdges(borders_.left * scale, borders_.right * scale, width); };
-    const auto rowsOf = [&](int height) { return sliceEdges(borders_.top * scale, borders_.bottom * scale, height); };
+    const Bitmap whole =
+        source_->rasterise(glm::clamp(glm::round(size() * scale), 1.0f, 1.0f * Bitmap::maxSide));
+    const auto columnsOf = [&](int width) {
+        return sliceEdges(borders_.left * scale, borders_.right * scale, width);
+    };
+    const auto rowsOf = [&](int height) {
+        return sliceEdges(borders_.top * scale, borders_.bottom * scale, height);
+    };
     const auto fromX = columnsOf(whole.width());
     const auto fromY = rowsOf(whole.height());
     const auto toX = columnsOf(pixels.x);

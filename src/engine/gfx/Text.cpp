@@ -29,7 +29,9 @@ public:
     }
     /// Half way up the capitals.
     float middle(std::size_t line) const { return firstMiddle_ - pitch_ * static_cast<float>(line); }
-    float baseline(std::size_t line) const { return middle(line) - layout_.capHeight() * layout_.emSize() / 2; }
+    float baseline(std::size_t line) const {
+        return middle(line) - layout_.capHeight() * layout_.emSize() / 2;
+    }
 
     std::size_t nearestLine(float y) const {
         const int last = static_cast<int>(layout_.lines().size()) - 1;
@@ -89,8 +91,10 @@ Rect Text::caretRect(std::size_t byteOffset) const {
     const TextLayout& layout = fitted();
     const auto& items = layout.items();
     const auto& lines = layout.lines();
-    const std::size_t item = std::ranges::lower_bound(items, byteOffset, {}, &TextLayout::Item::offset) - items.begin();
-    const std::size_t line = std::ranges::upper_bound(lines, item, {}, &TextLayout::Line::first) - lines.begin() - 1;
+    const std::size_t item =
+        std::ranges::lower_bound(items, byteOffset, {}, &TextLayout::Item::offset) - items.begin();
+    const std::size_t line =
+        std::ranges::upper_bound(lines, item, {}, &TextLayout::Line::first) - lines.begin() - 1;
 
     const LinePlaces places(*this, layout);
     float x = places.left(line);
@@ -121,7 +125,9 @@ void Text::draw(Painter& painter) {
     const Rect visible = painter.visibleRect();
     const Rect reached{visible.min - glyphReach * emSize, visible.max + glyphReach * emSize};
     const Pixel ownColor = Pixel::from(color.withAlpha(1));
-    TextLine drawn{emSize, {clamp01(outlineWidth / fontSize), Pixel::from(outlineColor), shadowOffset / fontSize, Pixel::from(shadowColor)}};
+    TextLine drawn{emSize,
+                   {clamp01(outlineWidth / fontSize), Pixel::from(outlineColor), shadowOffset / fontSize,
+                    Pixel::from(shadowColor)}};
 
     const std::size_t lastLine = places.nearestLine(reached.min.y);
     for (std::size_t line = places.nearestLine(reached.max.y); line <= lastLine; ++line) {

@@ -27,13 +27,27 @@ void collect(Node& node, const PlacedNode& parent, std::vector<PlacedNode>& plac
     if (!node.components().empty()) placed.push_back(here);
     for (Node* child : node.children()) collect(*child, here, placed);
 }
+
+void collectSorted(Node& root, const Rect& clip, std::vector<PlacedNode>& placed) {
+    placed.clear();
+    const Transform above = root.parent() ? nodeToScreen(*root.parent()) : camera().worldToScreen();
+    collect(root, {.toScreen = above, .clip = clip}, placed);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const PlacedNode& a, const PlacedNode& b) { return a.sortOrder < b.sortOrder; });
+}
 }  // namespace
 
 void collectDrawOrder(std::vector<PlacedNode>& placed) {
-    placed.clear();
-    collect(scenes().root(), {.toScreen = camera().worldToScreen(), .clip = {{0, 0}, screenSize()}}, placed);
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const PlacedNode& a, const PlacedNode& b) { return a.sortOrder < b.sortOrder; });
+    collectSorted(scenes().root(), {{0, 0}, screenSize()}, placed);
+}
+
+void collectDrawOrder(Node& root, std::vector<PlacedNode>& placed) {
+    collectSorted(root, nodeToScreen(root).bounds(root.rect()), placed);
+}
+
+Transform nodeToScreen(const Node& node) {
+    return node.getInParents<Canvas>() ? node.worldTransform()
+                                       : camera().worldToScreen() * node.worldTransform();
 }
 
 }  // namespace pellora

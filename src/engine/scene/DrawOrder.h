@@ -25,5 +25,10 @@ struct PlacedNode {
 
 /// Fills `placed` with the shown nodes that have components, back to front.
 void collectDrawOrder(std::vector<PlacedNode>& placed);
+/// The same for one node and what is under it, clipped to that node instead of the screen.
+void collectDrawOrder(Node& root, std::vector<PlacedNode>& placed);
+
+/// From the node's own space to screen pixels, in the world or on a canvas.
+Transform nodeToScreen(const Node& node);
 
 }  // namespace pellora

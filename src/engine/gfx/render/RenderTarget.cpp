@@ -21,17 +21,20 @@ int snap(float coordinate) {
 SDL_Rect snapEdges(Vec2 corner, Vec2 opposite) {
     const int left = snap(std::min(corner.x, opposite.x));
     const int top = snap(std::min(corner.y, opposite.y));
-    return {left, top, snap(std::max(corner.x, opposite.x)) - left, snap(std::max(corner.y, opposite.y)) - top};
+    return {left, top, snap(std::max(corner.x, opposite.x)) - left,
+            snap(std::max(corner.y, opposite.y)) - top};
 }
 
 SdlPtr<SDL_Renderer> rendererFor(SDL_Window& window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED);
-    return ownOrThrow(renderer ? renderer : SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), cannotDraw);
+    return ownOrThrow(renderer ? renderer : SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE),
+                      cannotDraw);
 }
 }  // namespace
 
 RenderTarget::RenderTarget(Vec2i size)
-    : memory_(ownOrThrow(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888), cannotDraw)),
+    : memory_(ownOrThrow(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888),
+                         cannotDraw)),
       renderer_(ownOrThrow(SDL_CreateSoftwareRenderer(memory_.get()), cannotDraw)) {}
 
 RenderTarget::RenderTarget(SDL_Window& window) : renderer_(rendererFor(window)) {}
@@ -64,7 +67,8 @@ void RenderTarget::setClip(const Rect& clip) {
 
 void RenderTarget::fill(const Transform& toPixels, const Rect& rect, Pixel color) {
     if (color.a == 0 || rect.empty() || SDL_RectEmpty(&clip_)) return;
-    SDL_SetRenderDrawBlendMode(renderer_.get(), color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_.get(),
+                               color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!isUpright(toPixels)) return fillTurned(toPixels, rect, color);
 
     const SDL_Rect whole = snapEdges(toPixels.apply(rect.min), toPixels.apply(rect.max));
@@ -84,24 +88,29 @@ void RenderTarget::fillTurned(const Transform& toPixels, const Rect& rect, Pixel
     const std::array corners{corner(rect.min.x, rect.min.y), corner(rect.max.x, rect.min.y),
                              corner(rect.max.x, rect.max.y), corner(rect.min.x, rect.max.y)};
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_.get(), nullptr, corners.data(), corners.size(), triangles.data(), triangles.size());
+    SDL_RenderGeometry(renderer_.get(), nullptr, corners.data(), corners.size(), triangles.data(),
+                       triangles.size());
 }
 
-void RenderTarget::draw(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint, float shownShare) {
+void RenderTarget::draw(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint,
+                        float shownShare) {
     const SDL_Rect from{0, 0, snap(texture.size.x * shownShare), texture.size.y};
     const Rect shown{rect.min, {mix(rect.min.x, rect.max.x, shownShare), rect.max.y}};
     const Vec2 size = shown.size() * toPixels.scale();
     const Vec2 corner = toPixels.apply(shown.centre()) - size / 2.0f;
-    copy(toPixels, texture, from, {snap(corner.x), snap(corner.y), roundToInt(size.x), roundToInt(size.y)}, tint);
+    copy(toPixels, texture, from, {snap(corner.x), snap(corner.y), roundToInt(size.x), roundToInt(size.y)},
+         tint);
 }
 
-void RenderTarget::drawEdgeToEdge(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint) {
+void RenderTarget::drawEdgeToEdge(const Transform& toPixels, const Rect& rect, const Texture& texture,
+                                  Pixel tint) {
     if (!isUpright(toPixels)) return draw(toPixels, rect, texture, tint);
     const SDL_Rect to = snapEdges(toPixels.apply(rect.min), toPixels.apply(rect.max));
     copy(toPixels, texture, {0, 0, texture.size.x, texture.size.y}, to, tint);
 }
 
-void RenderTarget::copy(const Transform& toPixels, const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Pixel tint) {
+void RenderTarget::copy(const Transform& toPixels, const Texture& texture, const SDL_Rect& from,
+                        const SDL_Rect& to, Pixel tint) {
     // The software renderer sets aside memory for the whole of a stretched picture, seen or not.
     if (std::max(to.w, to.h) > Bitmap::maxSide) return;
     if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to) || SDL_RectEmpty(&clip_)) return;
@@ -118,14 +127,16 @@ void RenderTarget::copy(const Transform& toPixels, const Texture& texture, const
     if (degrees == 0 && !mirrored) {
         SDL_RenderCopy(renderer_.get(), handle, &from, &to);
     } else {
-        SDL_RenderCopyEx(renderer_.get(), handle, &from, &to, degrees, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        SDL_RenderCopyEx(renderer_.get(), handle, &from, &to, degrees, nullptr,
+                         mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }
 }
 
 Bitmap RenderTarget::readPixels() {
     Bitmap bitmap(size());
     const int pitch = bitmap.width() * static_cast<int>(sizeof(Pixel));
-    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(), pitch) != 0) {
+    if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels().data(),
+                             pitch) != 0) {
         throwSdlError("Cannot read the screen");
     }
     return bitmap;

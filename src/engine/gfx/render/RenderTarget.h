@@ -27,7 +27,8 @@ public:
     void fill(const Transform& toPixels, const Rect& rect, Pixel color);
     /// An upright rectangle keeps the same size in pixels wherever it is moved, so a texture of that size
     /// is copied one to one. Only the left `shownShare` of both is drawn.
-    void draw(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint, float shownShare = 1);
+    void draw(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint,
+              float shownShare = 1);
     /// The same, with each edge snapped to a pixel as `fill` does it.
     void drawEdgeToEdge(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint);
 
@@ -37,7 +38,8 @@ public:
 private:
     void fillUpright(const SDL_Rect& area, Pixel color);
     void fillTurned(const Transform& toPixels, const Rect& rect, Pixel color);
-    void copy(const Transform& toPixels, const Texture& texture, const SDL_Rect& from, const SDL_Rect& to, Pixel tint);
+    void copy(const Transform& toPixels, const Texture& texture, const SDL_Rect& from, const SDL_Rect& to,
+              Pixel tint);
 
     /// Null when drawing to a window.
     SdlPtr<SDL_Surface> memory_;

@@ -12,7 +12,8 @@ void throwSdlError(std::string_view what) {
 }
 
 SdlPtr<SDL_RWops> streamOver(std::string_view bytes) {
-    return ownOrThrow(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), "Cannot read a picture");
+    return ownOrThrow(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
+                      "Cannot read a picture");
 }
 
 Bitmap toBitmap(SDL_Surface& surface) {
@@ -21,7 +22,8 @@ Bitmap toBitmap(SDL_Surface& surface) {
     Bitmap bitmap({rgba->w, rgba->h});
     if (bitmap.empty()) return bitmap;
     for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&bitmap.at(0, y), static_cast<char*>(rgba->pixels) + y * rgba->pitch, rgba->w * sizeof(Pixel));
+        std::memcpy(&bitmap.at(0, y), static_cast<char*>(rgba->pixels) + y * rgba->pitch,
+                    rgba->w * sizeof(Pixel));
     }
     return bitmap;
 }

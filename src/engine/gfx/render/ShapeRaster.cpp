@@ -62,9 +62,11 @@ void cutToSector(Bitmap& bitmap, float amount, float ringWidth) {
             const Vec2 point{x + 0.5f - centre.x, centre.y - y - 0.5f};
             const float afterStart = coverage(point.x);
             const float beforeEnd = coverage(end.x * point.y - end.y * point.x);
-            float kept = amount <= 0.5f ? std::max(afterStart + beforeEnd - 1, 0.0f) : std::min(afterStart + beforeEnd, 1.0f);
+            float kept = amount <= 0.5f ? std::max(afterStart + beforeEnd - 1, 0.0f)
+                                        : std::min(afterStart + beforeEnd, 1.0f);
             if (ringWidth > 0) {
-                const float toCap = std::min(length(point - Vec2{0, capDistance}), length(point - end * capDistance));
+                const float toCap =
+                    std::min(length(point - Vec2{0, capDistance}), length(point - end * capDistance));
                 kept = std::max(kept, coverage(capRadius - toCap));
             }
             pixel.a = static_cast<std::uint8_t>(pixel.a * kept);

@@ -48,7 +48,8 @@ const Texture* TextureCache::standIn(const TextureKey& picture, const TextureKey
 
     Entry& entry = entries_.at(latest->second);
     const Vec2 scale = Vec2(size) / Vec2(entry.texture.size);
-    if (std::min(scale.x, scale.y) < minStandInScale || std::max(scale.x, scale.y) > maxStandInScale) return nullptr;
+    if (std::min(scale.x, scale.y) < minStandInScale || std::max(scale.x, scale.y) > maxStandInScale)
+        return nullptr;
 
     Wish& wish = wishes_.try_emplace(key.bytes(), Wish{frame_}).first->second;
     wish.lastFrame = frame_;
@@ -71,7 +72,8 @@ void TextureCache::endFrame(std::size_t spareBytes) {
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
         if (entry->second.lastFrame != frame_) unused.push_back(entry);
     }
-    std::sort(unused.begin(), unused.end(), [](auto a, auto b) { return a->second.lastFrame > b->second.lastFrame; });
+    std::sort(unused.begin(), unused.end(),
+              [](auto a, auto b) { return a->second.lastFrame > b->second.lastFrame; });
 
     // Bookkeeping counts too, which bounds the number of tiny textures.
     constexpr std::size_t overheadBytes = 8192;
@@ -110,7 +112,8 @@ void TextureCache::upload(Texture& texture, const Bitmap& bitmap) {
         commonAlpha &= pixel.a;
     }
     texture.opaque = commonAlpha == SDL_ALPHA_OPAQUE;
-    SDL_UpdateTexture(texture.handle.get(), nullptr, argb.data(), bitmap.width() * static_cast<int>(sizeof(Pixel)));
+    SDL_UpdateTexture(texture.handle.get(), nullptr, argb.data(),
+                      bitmap.width() * static_cast<int>(sizeof(Pixel)));
 }
 
 }  // namespace pellora

@@ -49,7 +49,8 @@ public:
     const Texture& get(const TextureKey& key, const std::function<Bitmap()>& rasterise);
     /// For pictures that are slow to rasterise: while `size` keeps changing, a texture of the same `picture`
     /// at a similar size stands in. `detail` is whatever else changes along with the size.
-    const Texture& getSized(const TextureKey& picture, Vec2i size, int detail, const std::function<Bitmap()>& rasterise);
+    const Texture& getSized(const TextureKey& picture, Vec2i size, int detail,
+                            const std::function<Bitmap()>& rasterise);
     /// Holds `bitmap` until the next call with one of its size, and stretches without smoothing.
     const Texture& stream(const Bitmap& bitmap);
 

@@ -13,19 +13,21 @@ constexpr std::string_view closing = "</color>";
 constexpr std::size_t longestTag = 24;
 
 constexpr std::pair<std::string_view, std::uint32_t> namedColors[] = {
-    {"black", 0x000000},  {"blue", 0x0000FF},   {"cyan", 0x00FFFF},  {"gray", 0x808080},
-    {"green", 0x00FF00},  {"grey", 0x808080},   {"magenta", 0xFF00FF}, {"orange", 0xFFA500},
-    {"purple", 0xA020F0}, {"red", 0xFF0000},    {"white", 0xFFFFFF}, {"yellow", 0xFFFF00},
+    {"black", 0x000000},  {"blue", 0x0000FF}, {"cyan", 0x00FFFF},    {"gray", 0x808080},
+    {"green", 0x00FF00},  {"grey", 0x808080}, {"magenta", 0xFF00FF}, {"orange", 0xFFA500},
+    {"purple", 0xA020F0}, {"red", 0xFF0000},  {"white", 0xFFFFFF},   {"yellow", 0xFFFF00},
 };
 
 std::optional<Pixel> parseColor(std::string_view value) {
-    if (value.size() > 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() > 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     for (const auto& [name, rgb] : namedColors) {
         if (equalsIgnoreCase(value, name)) return Pixel::from(Color::hex(rgb));
     }
 
     const bool hasAlpha = value.size() == std::string_view("#RRGGBBAA").size();
-    if (!value.starts_with('#') || (!hasAlpha && value.size() != std::string_view("#RRGGBB").size())) return {};
+    if (!value.starts_with('#') || (!hasAlpha && value.size() != std::string_view("#RRGGBB").size()))
+        return {};
     std::uint32_t number = 0;
     const char* end = value.data() + value.size();
     if (std::from_chars(value.data() + 1, end, number, 16).ptr != end) return {};

@@ -95,13 +95,18 @@ Glyph GlyphLibrary::describe(Font font, std::string character) {
 
     const auto asEmoji = [&] {
         const Rect box = Rect::centred({emojiAdvance / 2, capHeight(font) / 2}, Vec2(emojiSize));
-        return Glyph{.character = character, .face = &face(emojiFile), .advance = emojiAdvance, .ink = box, .emoji = true};
+        return Glyph{.character = character,
+                     .face = &face(emojiFile),
+                     .advance = emojiAdvance,
+                     .ink = box,
+                     .emoji = true};
     };
     if (asksForEmoji(codePoints) && face(emojiFile).has(base)) return asEmoji();
 
     // The icons come early, because DejaVu has letters of its own at some of their code points.
     const bool icon = u_charType(static_cast<UChar32>(base)) == U_PRIVATE_USE_CHAR;
-    for (const char* file : {fileOf(icon ? Font::Icons : font), fallbackFileOf(font), fileOf(Font::DejaVuSans)}) {
+    for (const char* file :
+         {fileOf(icon ? Font::Icons : font), fallbackFileOf(font), fileOf(Font::DejaVuSans)}) {
         Typeface& candidate = face(file);
         if (!candidate.has(base)) continue;
         const Rect ink = candidate.inkBounds(base);
@@ -129,7 +134,8 @@ float GlyphLibrary::capHeight(Font font) {
 }
 
 const GlyphMask& GlyphLibrary::mask(const Glyph& glyph, float emPixels) {
-    const unsigned size = std::clamp(std::bit_ceil(static_cast<unsigned>(emPixels * maskOversampling)), minMaskSize, maxMaskSize);
+    const unsigned size = std::clamp(std::bit_ceil(static_cast<unsigned>(emPixels * maskOversampling)),
+                                     minMaskSize, maxMaskSize);
     const std::uint64_t key = pairKey(glyph.id, size);
     if (const auto known = masks_.find(key); known != masks_.end()) return known->second;
 

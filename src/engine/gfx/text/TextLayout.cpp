@@ -44,7 +44,8 @@ void TextLayout::shape(std::string_view text, const Shaping& shaping) {
             const Glyph& glyph = library.glyph(shaping.font, character);
             if (!items_.empty()) items_.back().advance += library.kerning(*items_.back().glyph, glyph);
             const float advance = glyph.advance + (character == " " ? shaping.wordSpacing : 0);
-            items_.push_back({&glyph, static_cast<std::uint32_t>(character.data() - text.data()), advance, span.color});
+            items_.push_back(
+                {&glyph, static_cast<std::uint32_t>(character.data() - text.data()), advance, span.color});
         }
     }
     shaping_ = shaping;
@@ -72,7 +73,8 @@ float TextLayout::largestFittingSize(const Fitting& fitting) const {
         // The air above the first line and below the last may stick out.
         const float height = extent.y - (lineHeight - 1);
         return (fitting.box.x <= 0 || extent.x * emSize <= fitting.box.x * slack) &&
-               (fitting.box.y <= 0 || height * emSize <= fitting.box.y * slack) && !(wholeWords && splitsAWord(lines));
+               (fitting.box.y <= 0 || height * emSize <= fitting.box.y * slack) &&
+               !(wholeWords && splitsAWord(lines));
     };
 
     float small = fitting.minEmSize;

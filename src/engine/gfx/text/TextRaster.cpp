@@ -20,8 +20,11 @@ void blend(Pixel& back, Pixel front) {
     }
     const int behind = back.a * (full - front.a) / full;
     const int alpha = front.a + behind;
-    const auto channel = [&](int over, int under) { return static_cast<std::uint8_t>((over * front.a + under * behind) / alpha); };
-    back = {channel(front.r, back.r), channel(front.g, back.g), channel(front.b, back.b), static_cast<std::uint8_t>(alpha)};
+    const auto channel = [&](int over, int under) {
+        return static_cast<std::uint8_t>((over * front.a + under * behind) / alpha);
+    };
+    back = {channel(front.r, back.r), channel(front.g, back.g), channel(front.b, back.b),
+            static_cast<std::uint8_t>(alpha)};
 }
 
 Pixel covering(Pixel color, int coverage) {
@@ -81,7 +84,8 @@ Bitmap outlineOf(const Bitmap& ink, float radius, Pixel color) {
         for (int toY = std::max(y - reach, 0); toY <= std::min(y + reach, ink.height() - 1); ++toY) {
             for (int toX = std::max(x - reach, 0); toX <= std::min(x + reach, ink.width() - 1); ++toX) {
                 std::uint8_t& alpha = outline.at(toX, toY).a;
-                alpha = std::clamp<int>(coverage + disc[(toY - y + reach) * side + toX - x + reach], alpha, full);
+                alpha =
+                    std::clamp<int>(coverage + disc[(toY - y + reach) * side + toX - x + reach], alpha, full);
             }
         }
     };
@@ -120,7 +124,8 @@ Rect TextLine::bounds() const {
         ink.max = glm::max(ink.max, placed.glyph->ink.max + Vec2{placed.x, 0});
     }
     const float margin = effects.outlineWidth + edgeRoom;
-    return {ink.min - margin + glm::min(effects.shadowOffset, 0.0f), ink.max + margin + glm::max(effects.shadowOffset, 0.0f)};
+    return {ink.min - margin + glm::min(effects.shadowOffset, 0.0f),
+            ink.max + margin + glm::max(effects.shadowOffset, 0.0f)};
 }
 
 Bitmap rasteriseLine(const TextLine& line, float emPixels, const Rect& area) {
@@ -133,7 +138,8 @@ Bitmap rasteriseLine(const TextLine& line, float emPixels, const Rect& area) {
             const Vec2 centre = toBitmap.apply(glyph->ink.centre() + Vec2{x, 0});
             drawEmoji(bitmap, library.emojiPicture(*glyph), centre, glyph->ink.size().x * emPixels);
         } else {
-            drawLetter(bitmap, library.mask(*glyph, emPixels), toBitmap.apply({x, glyph->lift}), emPixels, color);
+            drawLetter(bitmap, library.mask(*glyph, emPixels), toBitmap.apply({x, glyph->lift}), emPixels,
+                       color);
         }
     }
 

@@ -18,7 +18,8 @@ std::string findFontFile(const std::string& fileName) {
     namespace fs = std::filesystem;
     for (const char* folder : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
         std::error_code missing;
-        for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, missing)) {
+        for (const auto& entry : fs::recursive_directory_iterator(
+                 folder, fs::directory_options::skip_permission_denied, missing)) {
             if (entry.path().filename() == fileName) return entry.path();
         }
     }
@@ -92,7 +93,8 @@ Typeface::Rendering Typeface::render(const std::string& character, int emPixels)
 
     // SDL_ttf moves the pen when the ink reaches left of it or above the ascent.
     const Metrics metrics(font, decodeUtf8(character).front());
-    return cutToInk(toBitmap(*surface), {std::max(-metrics.min.x, 0), std::max(TTF_FontAscent(font), metrics.max.y)});
+    return cutToInk(toBitmap(*surface),
+                    {std::max(-metrics.min.x, 0), std::max(TTF_FontAscent(font), metrics.max.y)});
 }
 
 }  // namespace pellora
