@@ -52,11 +52,15 @@ public:
     virtual CameraShake* cameraShake() = 0;
     virtual Node* GameOverBarrier() = 0;
     virtual Node* DangerRedFlash() = 0;
+    /// The tray's area on the canvas.
+    virtual Node* slotArea() = 0;
     virtual void AnimateBG(Color color) = 0;
     virtual void AnimateGameOverBarrier() = 0;
     virtual void ShowBoardFillGreyScaleAnim(Action onComplete) = 0;
     /// The developers' label under that tray slot.
     virtual void setPieceText(int dockId, const std::string& text, Color color) = 0;
+    /// The developers' read-out of the progressive difficulty.
+    virtual void setDifficultyText(const std::string& text) = 0;
 
     // The palette.
 

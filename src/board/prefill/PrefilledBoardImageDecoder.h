@@ -14,7 +14,7 @@ class PrefilledBoardImageDecoder : public Singleton<PrefilledBoardImageDecoder> 
 public:
     /// Takes the name of the asset that holds the pictures.
     explicit PrefilledBoardImageDecoder(std::string jsonFile = "data/starting-pictures.json")
-        : Singleton(true), prefilledImageDataJsonFile(std::move(jsonFile)) {}
+        : prefilledImageDataJsonFile(std::move(jsonFile)) {}
 
     /// Loaded when the component is made.
     std::vector<PrefilledImageData> prefilledImageData;

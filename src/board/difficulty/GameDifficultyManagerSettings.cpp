@@ -1,0 +1,133 @@
+#include "board/difficulty/GameDifficultyManager.h"
+#include "engine/core/Log.h"
+#include "foundation/json/Json.h"
+#include "foundation/prefs/PlayerPrefManager.h"
+
+namespace pellora {
+namespace {
+
+using PlayerPrefManager::Get;
+using PlayerPrefManager::Set;
+
+constexpr HeightLimits defaultHeights{.bonusEase = 0.85f, .bonusEaseTarget = 0.5f, .medium = 0.7f, .hard = 0.6f};
+constexpr std::size_t fillThresholdCount = 3;
+
+bool hasEnoughNumbers(const DifficultyConfigData& data) {
+    if (isLinear(data.difficultyType) && data.thresholds.size() < linearThresholdCount) return false;
+    return data.fillThresholds.size() >= fillThresholdCount;
+}
+
+}  // namespace
+
+GameDifficultyManager::GameDifficultyManager()
+    : Singleton(true),
+      difficultySettingsList{
+          {DifficultyType::TimeBased, {180, 360, 540, 720}, {}},
+          {DifficultyType::ScoreBased, {25'000, 75'000, 150'000, 300'000}, {}},
+          {DifficultyType::Progressive, {180, 540}, {1, 3}},
+      } {
+    editorDifficultyConfigData = {*settingsOf(DifficultyType::Progressive),
+        {defaultHeights.bonusEase, defaultHeights.medium, defaultHeights.hard}, defaultHeights.bonusEaseTarget};
+}
+
+void GameDifficultyManager::UpdateCurrentDifficultyType(DifficultyType type) {
+    if (type == type_) return;
+    SetDifficultyType(type);
+    UpdateCurrentDifficultySettings();
+}
+
+void GameDifficultyManager::SetDifficultyType(DifficultyType type) {
+    if (type == type_) return;
+    type_ = type;
+    setLevel(DifficultyLevel::Easy);
+}
+
+void GameDifficultyManager::UpdateDifficultySettingsFromData(const std::optional<DifficultyConfigData>& data) {
+    if (!data) return;
+    if (!hasEnoughNumbers(*data)) {
+        logWarning("DiffSettings has too few thresholds and is ignored");
+        return;
+    }
+    type_ = data->difficultyType;
+    UpdateThreshold(type_, data->thresholds, data->secondaryThresholds);
+    UpdateFillThresholds(data->fillThresholds);
+    setBonusEaseTargetHeightPercentage(data->bonusEaseTarget);
+    SaveCurrentDifficultySettings();
+    UpdateCurrentDifficultySettings();
+}
+
+DifficultySettings* GameDifficultyManager::settingsOf(DifficultyType type) {
+    const auto entry = std::ranges::find(difficultySettingsList, type, &DifficultySettings::difficultyType);
+    return entry == difficultySettingsList.end() ? nullptr : &*entry;
+}
+
+DifficultySettings* GameDifficultyManager::currentDifficultySettings() {
+    if (selectedType_ != type_) {
+        auto stored = fromJson<std::vector<DifficultySettings>>(Get(PlayerPrefKeys::DifficultySettings, std::string()));
+        if (stored) difficultySettingsList = std::move(*stored);
+        selectedType_.reset();
+        UpdateCurrentDifficultySettings();
+    }
+    return settingsOf(type_);
+}
+
+void GameDifficultyManager::UpdateCurrentDifficultySettings() {
+    if (settingsOf(type_)) selectedType_ = type_;
+}
+
+void GameDifficultyManager::UpdateThreshold(DifficultyType type, const std::optional<std::vector<float>>& thresholds,
+    const std::optional<std::vector<float>>& secondaryThresholds) {
+    DifficultySettings* settings = settingsOf(type);
+    if (!settings) return;
+    if (thresholds) settings->thresholds = *thresholds;
+    if (secondaryThresholds) settings->secondaryThresholds = *secondaryThresholds;
+}
+
+void GameDifficultyManager::SaveCurrentDifficultySettings() const {
+    Set(PlayerPrefKeys::DifficultySettings, toJson(difficultySettingsList));
+}
+
+float GameDifficultyManager::BonusEaseThreshold() const {
+    return Get(PlayerPrefKeys::DiffBonusEaseThreshold, defaultHeights.bonusEase);
+}
+
+float GameDifficultyManager::MediumThreshold() const {
+    return Get(PlayerPrefKeys::DiffMediumThreshold, defaultHeights.medium);
+}
+
+float GameDifficultyManager::HardThreshold() const {
+    return Get(PlayerPrefKeys::DiffHardThreshold, defaultHeights.hard);
+}
+
+float GameDifficultyManager::bonusEaseTargetHeightPercentage() const {
+    return Get(PlayerPrefKeys::DiffBonuseEaseTarget, defaultHeights.bonusEaseTarget);
+}
+
+void GameDifficultyManager::setBonusEaseThreshold(float height) {
+    Set(PlayerPrefKeys::DiffBonusEaseThreshold, height);
+}
+
+void GameDifficultyManager::setMediumThreshold(float height) {
+    Set(PlayerPrefKeys::DiffMediumThreshold, height);
+}
+
+void GameDifficultyManager::setHardThreshold(float height) {
+    Set(PlayerPrefKeys::DiffHardThreshold, height);
+}
+
+void GameDifficultyManager::setBonusEaseTargetHeightPercentage(float height) {
+    Set(PlayerPrefKeys::DiffBonuseEaseTarget, height);
+}
+
+void GameDifficultyManager::UpdateFillThresholds(const std::vector<float>& heights) {
+    if (heights.size() < fillThresholdCount) return;
+    setBonusEaseThreshold(heights[0]);
+    setMediumThreshold(heights[1]);
+    setHardThreshold(heights[2]);
+}
+
+void GameDifficultyManager::CreateJsonString() const {
+    logInfo("GameDifficultyManager: CreateJsonString: {}", toJson(editorDifficultyConfigData));
+}
+
+}  // namespace pellora
