@@ -77,7 +77,8 @@ int updateMatrixToSearch(IntMatrix& board, const IntMatrix& shape, int rowOffset
     return contacts;
 }
 
-BlockData BestFit(const IntMatrix& board, const IntMatrix& shape, int index, int weight, int id, int blockFamily) {
+BlockData BestFit(const IntMatrix& board, const IntMatrix& shape, int index, int weight, int id,
+                  int blockFamily) {
     BlockData data;
     data.index = index;
     data.blockBaseData = {id, shape, weight, blockFamily};

@@ -31,7 +31,8 @@ struct BlockData {
 
 /// Row 0 is the top of boards and shapes alike. A board cell is `freeCell`, `filledCell` or, with any other
 /// value, neither; a shape has a cell wherever it holds 1. A position is the board cell under the shape's
-/// top-left corner, and positions are tried row by row. What reaches off the board is ignored, but never fits.
+/// top-left corner, and positions are tried row by row. What reaches off the board is ignored, but never
+/// fits.
 namespace MatrixSearch {
 
 inline constexpr int filledCell = 0;
@@ -49,7 +50,8 @@ bool CheckBlockMatrixFit(const IntMatrix& board, const IntMatrix& shape);
 int updateMatrixToSearch(IntMatrix& board, const IntMatrix& shape, int rowOffset, int colOffset);
 
 /// Rates every position by `EvaluateGridAfterPlacement`; of equal ones the first is the best.
-BlockData BestFit(const IntMatrix& board, const IntMatrix& shape, int index, int weight, int id, int blockFamily);
+BlockData BestFit(const IntMatrix& board, const IntMatrix& shape, int index, int weight, int id,
+                  int blockFamily);
 /// How many positions share the highest `EvaluateGridWithBlock`.
 int FindBestFit(const IntMatrix& grid, const IntMatrix& block);
 /// The largest filled region once the block lies at row `startX`, column `startY`.
@@ -82,7 +84,8 @@ int CountNumberOfIsolatedBlocks(const IntMatrix& board, const IntMatrix& block, 
 /// Over the cells of the block's box, the filled ones among their eight neighbours, the block's own apart.
 int CountNumberOfTouchingBlocks(const IntMatrix& board, const IntMatrix& block, int row, int col);
 /// The free cells in the whole board rows, and in the whole board columns, that the block spans.
-std::pair<int, int> CountRemainingEmpty(const IntMatrix& FinalMatrix, const IntMatrix& block, int row, int col);
+std::pair<int, int> CountRemainingEmpty(const IntMatrix& FinalMatrix, const IntMatrix& block, int row,
+                                        int col);
 
 }  // namespace MatrixSearch
 }  // namespace pellora

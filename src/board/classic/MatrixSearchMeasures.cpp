@@ -50,7 +50,8 @@ int runsAroundLine(const IntMatrix& board, const IntMatrix& block, Cell position
 }
 
 /// The filled neighbours of the block's `cell` that are not the block's own.
-int foreignNeighbours(const IntMatrix& board, const IntMatrix& block, Cell position, Cell cell, const std::array<Cell, 4>& steps) {
+int foreignNeighbours(const IntMatrix& board, const IntMatrix& block, Cell position, Cell cell,
+                      const std::array<Cell, 4>& steps) {
     return static_cast<int>(std::ranges::count_if(steps, [&](Cell step) {
         return !inShape(block, cell + step) && isFilled(board, position + cell + step);
     }));
@@ -133,7 +134,8 @@ int CountNumberOfFillAccordingToBlock(const IntMatrix& board, const IntMatrix& b
 
 int CountNumberOfIsolatedBlocks(const IntMatrix& board, const IntMatrix& block, int row, int col) {
     int count = 0;
-    for (const Cell cell : cellsOf(block)) count += foreignNeighbours(board, block, {row, col}, cell, sides) == 0;
+    for (const Cell cell : cellsOf(block))
+        count += foreignNeighbours(board, block, {row, col}, cell, sides) == 0;
     return count;
 }
 
@@ -146,7 +148,8 @@ int CountNumberOfTouchingBlocks(const IntMatrix& board, const IntMatrix& block, 
     return count;
 }
 
-std::pair<int, int> CountRemainingEmpty(const IntMatrix& FinalMatrix, const IntMatrix& block, int row, int col) {
+std::pair<int, int> CountRemainingEmpty(const IntMatrix& FinalMatrix, const IntMatrix& block, int row,
+                                        int col) {
     int inRows = 0;
     int inCols = 0;
     for (const Cell cell : cellsOf(FinalMatrix)) {

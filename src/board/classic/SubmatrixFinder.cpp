@@ -43,7 +43,8 @@ void SubmatrixFinder::extractAll(const IntMatrix& window) {
     int row = 0;
     int col = 0;
     while (MatrixSearch::search(mainMatrix, window, row, col)) {
-        submatrices.push_back({fmt::format("Submatrix_{}_{}_{}x{}", row, col, window.rows(), window.cols()), window});
+        submatrices.push_back(
+            {fmt::format("Submatrix_{}_{}_{}x{}", row, col, window.rows(), window.cols()), window});
     }
 }
 

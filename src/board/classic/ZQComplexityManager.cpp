@@ -79,7 +79,8 @@ void ZQComplexityManager::testRandomNubmers() {
         firstCount += id == firstTrialId;
         secondCount += id == secondTrialId;
     }
-    logInfo("18 Count = {}, 10 count = {}, Ratio = {}", firstCount, secondCount, firstCount == 0 ? 0 : secondCount / firstCount);
+    logInfo("18 Count = {}, 10 count = {}, Ratio = {}", firstCount, secondCount,
+            firstCount == 0 ? 0 : secondCount / firstCount);
 }
 
 }  // namespace pellora

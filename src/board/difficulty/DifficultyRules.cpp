@@ -20,27 +20,6 @@ DifficultyLevel levelForHeight(DifficultyLevel level, float height, const Height
 
 }  // namespace
 
-std::string_view nameOf(DifficultyLevel level) {
-    switch (level) {
-        case Easy: return "Easy";
-        case Medium: return "Medium";
-        case Hard: return "Hard";
-        case Extreme: return "Extreme";
-        case BonusEase: return "BonusEase";
-    }
-    return {};
-}
-
-std::string_view nameOf(DifficultyType type) {
-    switch (type) {
-        case DifficultyType::None: return "None";
-        case DifficultyType::TimeBased: return "TimeBased";
-        case DifficultyType::ScoreBased: return "ScoreBased";
-        case DifficultyType::Progressive: return "Progressive";
-    }
-    return {};
-}
-
 DifficultyLevel linearLevel(DifficultyLevel level, float progress, const std::vector<float>& thresholds) {
     const int rung = rungOf(level);
     if (level == Extreme) return progress < thresholds.at(rung - 1) ? Hard : Extreme;

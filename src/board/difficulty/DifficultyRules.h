@@ -1,8 +1,10 @@
 // How the difficulty level follows play time, score and the height of the sand.
 #pragma once
 
-#include <string_view>
+#include <array>
 #include <vector>
+
+#include "foundation/util/EnumDescription.h"
 
 namespace pellora {
 
@@ -12,8 +14,17 @@ enum class DifficultyLevel { Easy, Medium, Hard, Extreme, BonusEase };
 /// Under `None` the level never moves. `TimeBased` and `ScoreBased` are the linear types.
 enum class DifficultyType { None = -1, TimeBased, ScoreBased, Progressive };
 
-std::string_view nameOf(DifficultyLevel level);
-std::string_view nameOf(DifficultyType type);
+constexpr auto enumMembers(DifficultyLevel) {
+    using enum DifficultyLevel;
+    return std::to_array<EnumMember<DifficultyLevel>>(
+        {{Easy, "Easy"}, {Medium, "Medium"}, {Hard, "Hard"}, {Extreme, "Extreme"}, {BonusEase, "BonusEase"}});
+}
+
+constexpr auto enumMembers(DifficultyType) {
+    using enum DifficultyType;
+    return std::to_array<EnumMember<DifficultyType>>(
+        {{None, "None"}, {TimeBased, "TimeBased"}, {ScoreBased, "ScoreBased"}, {Progressive, "Progressive"}});
+}
 
 inline bool isLinear(DifficultyType type) {
     return type == DifficultyType::TimeBased || type == DifficultyType::ScoreBased;
@@ -22,7 +33,8 @@ inline bool isLinear(DifficultyType type) {
 /// One for each level from Easy to Extreme. The two linear functions need that many.
 inline constexpr std::size_t linearThresholdCount = 4;
 
-/// At most one step from `level`. `progress` is the time or score since the check point; BonusEase counts as Easy.
+/// At most one step from `level`. `progress` is the time or score since the check point; BonusEase counts as
+/// Easy.
 DifficultyLevel linearLevel(DifficultyLevel level, float progress, const std::vector<float>& thresholds);
 /// 0 where `level` begins and 1 where it ends.
 float linearShare(DifficultyLevel level, float progress, const std::vector<float>& thresholds);

@@ -13,7 +13,8 @@ using PlayerPrefManager::Get;
 using PlayerPrefManager::Set;
 
 void GameDifficultyManager::onEnable() {
-    MilestoneManager::OnMilestoneAchived.add(this, [this](int /*score*/) { Set(PlayerPrefKeys::MilestoneAchived, milestoneAchived() + 1); });
+    MilestoneManager::OnMilestoneAchived.add(
+        this, [this](int /*score*/) { Set(PlayerPrefKeys::MilestoneAchived, milestoneAchived() + 1); });
 }
 
 void GameDifficultyManager::onDisable() {
@@ -22,7 +23,8 @@ void GameDifficultyManager::onDisable() {
 
 DifficultyLevel GameDifficultyManager::currentDifficultyLevel() const {
     const auto level = static_cast<DifficultyLevel>(Get(PlayerPrefKeys::DifficultyLevel, 0));
-    return level < DifficultyLevel::Easy || level > DifficultyLevel::BonusEase ? DifficultyLevel::Easy : level;
+    return level < DifficultyLevel::Easy || level > DifficultyLevel::BonusEase ? DifficultyLevel::Easy
+                                                                               : level;
 }
 
 void GameDifficultyManager::setLevel(DifficultyLevel level) {
@@ -58,8 +60,10 @@ void GameDifficultyManager::calculateLinear() {
     if (!thresholds) return;
     const float value = currentValue();
     const DifficultyLevel level = currentDifficultyLevel();
-    logInfo("GameDifficultyManager: CalculateDifficulty: CurrentValue: {}, CurrentDifficultyLevel: {}, "
-            "CurrentDifficultyType: {}", value, nameOf(level), nameOf(type_));
+    logInfo(
+        "GameDifficultyManager: CalculateDifficulty: CurrentValue: {}, CurrentDifficultyLevel: {}, "
+        "CurrentDifficultyType: {}",
+        value, GetDescription(level), GetDescription(type_));
     setLevel(linearLevel(level, value - AdvantageCheckPoint(), *thresholds));
 }
 
@@ -68,15 +72,18 @@ void GameDifficultyManager::calculateProgressive() {
     if (!settings) return;
     const float playTime = currentValue();
     const float height = globals().currentBoarHeightPercentage;
-    const int band = std::min(GetDifficultyLevel(playTime - AdvantageCheckPoint(), settings->thresholds),
-        GetDifficultyLevel(static_cast<float>(milestoneAchived()), settings->secondaryThresholds));
-    const HeightLimits limits{BonusEaseThreshold(), bonusEaseTargetHeightPercentage(), MediumThreshold(), HardThreshold()};
+    const int band =
+        std::min(GetDifficultyLevel(playTime - AdvantageCheckPoint(), settings->thresholds),
+                 GetDifficultyLevel(static_cast<float>(milestoneAchived()), settings->secondaryThresholds));
+    const HeightLimits limits{BonusEaseThreshold(), bonusEaseTargetHeightPercentage(), MediumThreshold(),
+                              HardThreshold()};
     const DifficultyLevel level = progressiveLevel(currentDifficultyLevel(), band, height, limits);
     setLevel(level);
 
-    boardSession().setDifficultyText(fmt::format(
-        "DiffLevel:{}\nBoardHeight%:{:.2f}\nTime:{:.2f}\nMilestones:{}\nRevive Reset:{:.2f}",
-        level == DifficultyLevel::Easy ? "Default" : nameOf(level), height, playTime, milestoneAchived(), AdvantageCheckPoint()));
+    boardSession().setDifficultyText(
+        fmt::format("DiffLevel:{}\nBoardHeight%:{:.2f}\nTime:{:.2f}\nMilestones:{}\nRevive Reset:{:.2f}",
+                    level == DifficultyLevel::Easy ? "Default" : GetDescription(level), height, playTime,
+                    milestoneAchived(), AdvantageCheckPoint()));
 }
 
 float GameDifficultyManager::GetNextThresholdPercentage() {

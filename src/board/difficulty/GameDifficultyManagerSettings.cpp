@@ -9,7 +9,8 @@ namespace {
 using PlayerPrefManager::Get;
 using PlayerPrefManager::Set;
 
-constexpr HeightLimits defaultHeights{.bonusEase = 0.85f, .bonusEaseTarget = 0.5f, .medium = 0.7f, .hard = 0.6f};
+constexpr HeightLimits defaultHeights{
+    .bonusEase = 0.85f, .bonusEaseTarget = 0.5f, .medium = 0.7f, .hard = 0.6f};
 constexpr std::size_t fillThresholdCount = 3;
 
 bool hasEnoughNumbers(const DifficultyConfigData& data) {
@@ -27,7 +28,8 @@ GameDifficultyManager::GameDifficultyManager()
           {DifficultyType::Progressive, {180, 540}, {1, 3}},
       } {
     editorDifficultyConfigData = {*settingsOf(DifficultyType::Progressive),
-        {defaultHeights.bonusEase, defaultHeights.medium, defaultHeights.hard}, defaultHeights.bonusEaseTarget};
+                                  {defaultHeights.bonusEase, defaultHeights.medium, defaultHeights.hard},
+                                  defaultHeights.bonusEaseTarget};
 }
 
 void GameDifficultyManager::UpdateCurrentDifficultyType(DifficultyType type) {
@@ -42,7 +44,8 @@ void GameDifficultyManager::SetDifficultyType(DifficultyType type) {
     setLevel(DifficultyLevel::Easy);
 }
 
-void GameDifficultyManager::UpdateDifficultySettingsFromData(const std::optional<DifficultyConfigData>& data) {
+void GameDifficultyManager::UpdateDifficultySettingsFromData(
+    const std::optional<DifficultyConfigData>& data) {
     if (!data) return;
     if (!hasEnoughNumbers(*data)) {
         logWarning("DiffSettings has too few thresholds and is ignored");
@@ -63,7 +66,8 @@ DifficultySettings* GameDifficultyManager::settingsOf(DifficultyType type) {
 
 DifficultySettings* GameDifficultyManager::currentDifficultySettings() {
     if (selectedType_ != type_) {
-        auto stored = fromJson<std::vector<DifficultySettings>>(Get(PlayerPrefKeys::DifficultySettings, std::string()));
+        auto stored =
+            fromJson<std::vector<DifficultySettings>>(Get(PlayerPrefKeys::DifficultySettings, std::string()));
         if (stored) difficultySettingsList = std::move(*stored);
         selectedType_.reset();
         UpdateCurrentDifficultySettings();
@@ -75,8 +79,9 @@ void GameDifficultyManager::UpdateCurrentDifficultySettings() {
     if (settingsOf(type_)) selectedType_ = type_;
 }
 
-void GameDifficultyManager::UpdateThreshold(DifficultyType type, const std::optional<std::vector<float>>& thresholds,
-    const std::optional<std::vector<float>>& secondaryThresholds) {
+void GameDifficultyManager::UpdateThreshold(DifficultyType type,
+                                            const std::optional<std::vector<float>>& thresholds,
+                                            const std::optional<std::vector<float>>& secondaryThresholds) {
     DifficultySettings* settings = settingsOf(type);
     if (!settings) return;
     if (thresholds) settings->thresholds = *thresholds;

@@ -28,7 +28,8 @@ std::vector<int> storedBag(int pictureCount) {
     std::vector<int> bag;
     for (const std::string& entry : split(prefs().getString(bagKey), ',')) {
         const int index = parseNumber<int>(entry).value_or(-1);
-        if (index >= 0 && index < pictureCount && std::ranges::find(bag, index) == bag.end()) bag.push_back(index);
+        if (index >= 0 && index < pictureCount && std::ranges::find(bag, index) == bag.end())
+            bag.push_back(index);
     }
     return bag;
 }

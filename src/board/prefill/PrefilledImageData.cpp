@@ -32,7 +32,8 @@ void GenerateBoardFromPrefilledData(const PrefilledImageData& picture) {
     if (picture.colors.empty()) return logError("Prefilled image data is not available.");
     if (picture.width <= 0) return;
 
-    for (int index = 0; index < std::ssize(picture.colors) && index / picture.width < picture.height; ++index) {
+    for (int index = 0; index < std::ssize(picture.colors) && index / picture.width < picture.height;
+         ++index) {
         const SandColor color = picture.colors[index];
         boardSession().SetTile(index / picture.width, index % picture.width,
                                color == SandColor::Purple ? SandColor::Blue : color, randomShade);

@@ -84,7 +84,8 @@ void MilestoneManager::ChangeUnlockMilestone(int score) {
 void MilestoneManager::ChangeColorUnlockMilestone(int score) {
     const int colors = colorsEarnedBy(score);
     Set(PlayerPrefKeys::ColorUnlockMilestone, colors);
-    logInfo("Save game Testing : ChangeColorUnlockMilestone: colorUnlockMilestone: {} score: {}", colors, score);
+    logInfo("Save game Testing : ChangeColorUnlockMilestone: colorUnlockMilestone: {} score: {}", colors,
+            score);
 }
 
 void MilestoneManager::MileStoneEvent(int score, int nextScoreTarget) {
