@@ -59,9 +59,10 @@ private:
     void replace(int first, int last, std::string_view replacement);
     void moveCaret(int index);
     void showText();
-    /// In the label's space: the middle of the caret when it stands before that character.
-    Vec2 caretPoint(int index) const;
-    int indexNearest(Vec2 labelPoint) const;
+    /// These two work in the label's space.
+    Rect caretRect() const;
+    void moveCaretNear(Vec2 point);
+    void fitLabel();
 
     static inline Handle<InputField> edited_;
 
@@ -70,6 +71,8 @@ private:
     int caretIndex_ = 0;
     /// Real time; the blink starts from here.
     double caretMovedAt_ = 0;
+    /// How far the label is moved to the left and up.
+    Vec2 scroll_{0, 0};
     bool multiLine_ = false;
     bool masked_ = false;
     Node* viewport_ = nullptr;

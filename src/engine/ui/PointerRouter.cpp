@@ -4,6 +4,7 @@
 
 #include "engine/scene/Camera.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/InputField.h"
 
 namespace pellora {
 
@@ -50,6 +51,9 @@ void PointerRouter::route(const InputFrame& frame) {
 
 void PointerRouter::press() {
     event_ = {.position = event_.position, .start = event_.position, .delta = {0, 0}};
+    InputField* field = InputField::editedField();
+    if (field && hitAt(event_.position).control != field) field->endEdit();
+
     const PointerHit hit = hitAt(event_.position);
     if (!hit.interactable) return;
 
