@@ -1,6 +1,5 @@
-#include "engine/ui/Layout.h"
-
 #include "engine/UiTest.h"
+#include "engine/ui/Layout.h"
 
 namespace pellora {
 namespace {

@@ -32,7 +32,8 @@ TEST_F(PointerTest, EventsThatComeWithinOneFrameAreAllSeenInOrder) {
         const Input& in = input();
         seen.push_back(fmt::format("{}{}{}{}{}{}", in.pointerPosition().x, in.pointerPressed() ? " down" : "",
                                    in.touchCount() == 1 ? " held" : "", in.pointerReleased() ? " up" : "",
-                                   in.backPressed() ? " back" : "", in.keyPressed(Key::M, true) ? " ^M" : ""));
+                                   in.backPressed() ? " back" : "",
+                                   in.keyPressed(Key::M, true) ? " ^M" : ""));
     }
     EXPECT_THAT(seen, ElementsAre("10 down held", "50 held", "50 up", "50 back", "50 back", "50 ^M", "50"));
 }

@@ -1,9 +1,8 @@
-#include "engine/ui/ScrollView.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/UiTest.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 
 namespace pellora {
 namespace {

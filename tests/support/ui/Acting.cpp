@@ -88,7 +88,8 @@ void tapAt(Vec2 screenPoint) {
 
 void dragPointer(Vec2 from, Vec2 to, int frames) {
     pressPointer(from);
-    for (int i = 1; i <= frames; ++i) movePointer(mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    for (int i = 1; i <= frames; ++i)
+        movePointer(mix(from, to, static_cast<float>(i) / static_cast<float>(frames)));
     releasePointer();
 }
 

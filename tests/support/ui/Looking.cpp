@@ -47,7 +47,8 @@ public:
         }
         const Rect bounds = seen.node->worldBounds();
         const bool same = node_ == seen.node;
-        framesStill_ = same && bounds == lastBounds_ && seen.shown->alpha == lastAlpha_ ? framesStill_ + 1 : 0;
+        framesStill_ =
+            same && bounds == lastBounds_ && seen.shown->alpha == lastAlpha_ ? framesStill_ + 1 : 0;
         framesNear_ = same && isNear(bounds, place_) ? framesNear_ + 1 : 0;
         if (framesNear_ == 0) place_ = bounds;
         node_ = seen.node;
@@ -56,7 +57,8 @@ public:
 
         if (framesNear_ >= nearFramesNeeded) return true;
         const auto* control = seen.node->getInParents<Control>();
-        return framesStill_ >= stillFramesNeeded && (!isTapTarget(control) || sight.isTappable(control->node()));
+        return framesStill_ >= stillFramesNeeded &&
+               (!isTapTarget(control) || sight.isTappable(control->node()));
     }
 
 private:

@@ -40,7 +40,8 @@ bool hidesEverythingBehind(const PlacedNode& placed) {
     const Vec2 uncovered = screenSize() - placed.visibleBounds().size();
     if (placed.alpha < opaqueAlpha || uncovered.x > 1 || uncovered.y > 1) return false;
     const auto& components = placed.node->components();
-    return std::any_of(components.begin(), components.end(), [](const auto& each) { return isOpaque(*each); });
+    return std::any_of(components.begin(), components.end(),
+                       [](const auto& each) { return isOpaque(*each); });
 }
 
 bool isInSight(const PlacedNode& placed) {

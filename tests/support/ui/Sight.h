@@ -20,7 +20,8 @@ public:
     /// Back to front.
     const std::vector<PlacedNode>& visible() const { return visible_; }
     /// A point in the visible part of the node where a press would give a hit that `accepts`.
-    std::optional<Vec2> pointOn(const Node& node, const std::function<bool(const PointerHit&)>& accepts) const;
+    std::optional<Vec2> pointOn(const Node& node,
+                                const std::function<bool(const PointerHit&)>& accepts) const;
     /// A point where a press would reach the node itself.
     std::optional<Vec2> pointOn(const Node& node) const;
     /// Whether the control on the node would answer a tap.
