@@ -2,6 +2,8 @@
 
 #include "platform/Settings.h"
 #include "platform/accounts/NoAccount.h"
+#include "platform/ads/SampleAds.h"
+#include "platform/store/TestStore.h"
 #include "platform/cloud/sql/PostgresDatabase.h"
 #include "platform/cloud/sql/SqlCloud.h"
 #include "platform/cloud/sql/SqliteDatabase.h"
@@ -30,6 +32,8 @@ void connectOutsideServices() {
     connectPort<Attribution, LocalAttribution>();
     connectPort<CrashReporter, LocalCrashReporter>();
     connectPort<Push, InboxPush>();
+    connectPort<Ads, SampleAds>();
+    connectPort<Store, TestStore>();
     connectPort<Review, NoAccountReview>();
     connectPort<Social, NoAccountSocial>();
     connectPort<AppleSignIn, NoAccountAppleSignIn>();

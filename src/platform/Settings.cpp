@@ -37,6 +37,7 @@ struct Key {
 const Key keys[] = {
     {"online", &Settings::online},
     {"adFill", &Settings::adFill},
+    {"adConsentRegion", &Settings::adConsentRegion},
     {"probeUrl", &Settings::probeUrl, webAddress},
     {"cloudUrl", &Settings::cloudUrl},
     {"remoteConfigUrl", &Settings::remoteConfigUrl, webAddress},

@@ -10,6 +10,7 @@ namespace pellora::platform {
 struct Settings {
     bool online = true;
     bool adFill = true;
+    bool adConsentRegion = false;
 
     // Services.
     std::string probeUrl;
