@@ -3,7 +3,6 @@
 #include "platform/Settings.h"
 #include "platform/accounts/NoAccount.h"
 #include "platform/ads/SampleAds.h"
-#include "platform/store/TestStore.h"
 #include "platform/cloud/sql/PostgresDatabase.h"
 #include "platform/cloud/sql/SqlCloud.h"
 #include "platform/cloud/sql/SqliteDatabase.h"
@@ -12,6 +11,7 @@
 #include "platform/push/InboxPush.h"
 #include "platform/reporting/LocalReporting.h"
 #include "platform/storage/Files.h"
+#include "platform/store/TestStore.h"
 
 namespace pellora::platform {
 

@@ -1,7 +1,6 @@
-#include "platform/ads/Ads.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/ads/Ads.h"
 #include "support/PlatformTest.h"
 #include "support/Ui.h"
 

@@ -1,7 +1,6 @@
-#include "platform/store/Store.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/store/Store.h"
 #include "support/Answers.h"
 #include "support/PlatformTest.h"
 #include "support/Ui.h"

@@ -31,7 +31,8 @@ class ImpatientHttp : public CurlHttp {
 
 class WebServices : public PlatformTest {
 protected:
-    void serve(const std::string& path, const std::string& body, int status = 200, std::chrono::milliseconds delay = {}) {
+    void serve(const std::string& path, const std::string& body, int status = 200,
+               std::chrono::milliseconds delay = {}) {
         server.Get(path, [=](const httplib::Request&, httplib::Response& reply) {
             std::this_thread::sleep_for(delay);
             reply.status = status;
@@ -48,7 +49,8 @@ TEST_F(WebServices, RemoteConfigComesFromTheAddressElseTheFileElseIsEmpty) {
     EXPECT_EQ(none.value, Values());
 
     writeDataFile("remote-config.json", R"({"text": "a\"b", "list": [{"z": 1, "a": null}], "number": 5})");
-    EXPECT_EQ(fetchConfig().value, (Values{{"text", "a\"b"}, {"list", R"([{"z":1,"a":null}])"}, {"number", "5"}}));
+    EXPECT_EQ(fetchConfig().value,
+              (Values{{"text", "a\"b"}, {"list", R"([{"z":1,"a":null}])"}, {"number", "5"}}));
 
     settings().online = false;
     EXPECT_FALSE(fetchConfig().ok());

@@ -22,8 +22,10 @@ struct Advert {
 };
 
 constexpr std::array adverts{
-    Advert{"Far Mirage Motel", "Always just a little further.", "\uf236", Color::hex(0x1FB5C4), Color::hex(0x12467F)},
-    Advert{"Dry Day Umbrellas", "Never used, never leaked.", "\uf0e9", Color::hex(0xF2648A), Color::hex(0x7A2378)},
+    Advert{"Far Mirage Motel", "Always just a little further.", "\uf236", Color::hex(0x1FB5C4),
+           Color::hex(0x12467F)},
+    Advert{"Dry Day Umbrellas", "Never used, never leaked.", "\uf0e9", Color::hex(0xF2648A),
+           Color::hex(0x7A2378)},
     Advert{"Two Hump Taxis", "No roads, no traffic.", "\uf1ba", Color::hex(0xF7963B), Color::hex(0xA8323E)},
 };
 
@@ -92,7 +94,7 @@ void layOutBanner(Node& strip, int advert, Action onClick) {
     const auto addLine = [&](const char* text, float size, Color color, float y) {
         Text& line = label(box, text, size, color);
         line.alignment = Anchor::Left;
-        line.node().stretchX(130, 200).at(0, y);
+        line.node().at(0, y).stretchX(130, 200);
     };
     addLine(shown.brand, fontSize::body, colors::text, 20);
     addLine(shown.slogan, fontSize::tiny, colors::softText, -28);
@@ -102,17 +104,27 @@ void layOutBanner(Node& strip, int advert, Action onClick) {
 AdCountdown layOutFullScreenAd(Node& canvas, int advert, const Action& onClose) {
     constexpr float emblemSize = 420;
     const Advert& shown = advertNumber(advert);
-    canvas.addChild("background").stretch().add<Shape>(ShapeStyle{0, shown.light, shown.dark}).blocksPointer = true;
+    canvas.addChild("background").stretch().add<Shape>(ShapeStyle{0, shown.light, shown.dark}).blocksPointer =
+        true;
 
     Node& stage = canvas.addChild("stage").at(0, 220);
     addRipples(stage, emblemSize);
     emblem(stage, shown, emblemSize);
-    label(canvas, shown.brand, fontSize::title * 1.2f).node().stretchX(metrics::margin, metrics::margin).at(0, -270);
-    label(canvas, shown.slogan, fontSize::heading).node().stretchX(metrics::margin, metrics::margin).at(0, -390);
+    label(canvas, shown.brand, fontSize::title * 1.2f)
+        .node()
+        .stretchX(metrics::margin, metrics::margin)
+        .at(0, -270);
+    label(canvas, shown.slogan, fontSize::heading)
+        .node()
+        .stretchX(metrics::margin, metrics::margin)
+        .at(0, -390);
 
     sampleMark(canvas, fontSize::small).anchor(Anchor::Top).at(0, -66);
     const char* hint = onClose ? "Watch to the end for your reward" : "The game goes on in a moment";
-    label(canvas, hint, fontSize::body, colors::text.withAlpha(0.8f)).node().anchor(Anchor::Bottom).at(0, 120);
+    label(canvas, hint, fontSize::body, colors::text.withAlpha(0.8f))
+        .node()
+        .anchor(Anchor::Bottom)
+        .at(0, 120);
     if (onClose) {
         iconButton(canvas, "ad-close", icons::close, Tone::Quiet)
             .at(Anchor::TopRight, -metrics::margin, -metrics::margin)
@@ -124,8 +136,8 @@ AdCountdown layOutFullScreenAd(Node& canvas, int advert, const Action& onClose) 
 void layOutConsentDialog(Node& canvas, const std::function<void(bool)>& onChoice) {
     Node& box = dialog(canvas.addChild("screen").stretch(), "AD PRIVACY");
     paragraph(box, "May advertisers use data about you to choose the ads that you see?");
-    paragraph(box, "These ads are samples. They collect nothing, whatever you answer.", metrics::dialogInnerWidth,
-              fontSize::small)
+    paragraph(box, "These ads are samples. They collect nothing, whatever you answer.",
+              metrics::dialogInnerWidth, fontSize::small)
         .color = colors::faintText;
     button(box, "consent-accept").label("ALLOW").onClick(canvas, [onChoice] { onChoice(true); });
     button(box, "consent-decline").label("DON'T ALLOW").onClick(canvas, [onChoice] { onChoice(false); });

@@ -1,4 +1,5 @@
-// The looks of the sample ads and of their service's dialogs. `advert` counts through the made-up advertisers.
+// The looks of the sample ads and of their service's dialogs. `advert` counts through the made-up
+// advertisers.
 #pragma once
 
 #include <functional>

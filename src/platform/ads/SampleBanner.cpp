@@ -15,7 +15,10 @@ constexpr double revenue = 0.0002;
 
 void SampleBanner::create(std::string unitId, Options options) {
     if (strip_) return;
-    info_ = {.unitId = std::move(unitId), .format = "BANNER", .networkName = SampleNetwork::name, .revenue = revenue};
+    info_ = {.unitId = std::move(unitId),
+             .format = "BANNER",
+             .networkName = SampleNetwork::name,
+             .revenue = revenue};
 
     // Over the game, but under full-screen ads and the store's sheet.
     Node& canvas = scenes().createPersistent("banner").add<Canvas>(Canvas::system - 1).node();

@@ -17,7 +17,8 @@ struct Format {
 };
 
 constexpr Format formatOf(SampleFullScreenAd::Kind kind) {
-    return kind == SampleFullScreenAd::Kind::Rewarded ? Format{"REWARDED", 5, 0.01} : Format{"INTER", 2, 0.005};
+    return kind == SampleFullScreenAd::Kind::Rewarded ? Format{"REWARDED", 5, 0.01}
+                                                      : Format{"INTER", 2, 0.005};
 }
 
 }  // namespace
@@ -25,7 +26,9 @@ constexpr Format formatOf(SampleFullScreenAd::Kind kind) {
 SampleFullScreenAd::SampleFullScreenAd(SampleNetwork& network, Kind kind)
     : network_(network),
       kind_(kind),
-      info_{.format = formatOf(kind).name, .networkName = SampleNetwork::name, .revenue = formatOf(kind).revenue} {}
+      info_{.format = formatOf(kind).name,
+            .networkName = SampleNetwork::name,
+            .revenue = formatOf(kind).revenue} {}
 
 void SampleFullScreenAd::load(std::string unitId) {
     info_.unitId = std::move(unitId);
@@ -49,7 +52,8 @@ void SampleFullScreenAd::show() {
         if (wasReady && !network_.overlay) {
             startSequence(this, play());
         } else {
-            displayFailed.raise({info_.unitId, wasReady ? "FullscreenAdAlreadyShowing" : "FullscreenAdNotReady"});
+            displayFailed.raise(
+                {info_.unitId, wasReady ? "FullscreenAdAlreadyShowing" : "FullscreenAdNotReady"});
         }
     });
 }
@@ -61,7 +65,8 @@ Sequence SampleFullScreenAd::play() {
     if (paysReward) closeEarly = ownedBy(this, [this] { closeAsked_ = true; });
 
     network_.overlay = SystemOverlay::open("ad", closeEarly);
-    const AdCountdown countdown = layOutFullScreenAd(network_.overlay->node(), network_.nextAdvert++, closeEarly);
+    const AdCountdown countdown =
+        layOutFullScreenAd(network_.overlay->node(), network_.nextAdvert++, closeEarly);
     network_.trace(info_.format, "displayed");
     displayed.raise(info_);
     revenuePaid.raise(info_);

@@ -10,8 +10,8 @@ namespace pellora::platform {
 struct StoreLedger {
     /// A damaged file is kept aside, and the books start empty.
     static StoreLedger load();
-    /// Returns only once the file is written, so that no kill can lose a payment. `done` is told later whether
-    /// that worked.
+    /// Returns only once the file is written, so that no kill can lose a payment. `done` is told later
+    /// whether that worked.
     void save(Lifetime owner = {}, std::function<void(bool written)> done = {}) const;
 
     /// The ids of the non-consumables that were paid for.

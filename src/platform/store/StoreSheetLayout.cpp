@@ -29,7 +29,7 @@ void addProductCard(Node& content, const Product& product) {
     const auto addLine = [&](const std::string& text, float size, Color color, float y) {
         Text& line = label(box, text, size, color);
         line.alignment = Anchor::Left;
-        line.node().stretchX(200, 30).at(0, y);
+        line.node().at(0, y).stretchX(200, 30);
     };
     addLine(product.title, fontSize::body, colors::text, 36);
     addLine(product.localizedPrice, fontSize::heading, colors::gold, -32);
@@ -41,12 +41,16 @@ void layOutStoreSheet(Node& canvas, const Product& product, Action onBuy, Action
     Node& content = bottomSheet(canvas.addChild("screen").stretch());
     label(content, "TEST PURCHASE", fontSize::title).node().anchor(Anchor::Top).at(0, -40);
     label(content, "This store is a sample. You will not be charged.", fontSize::small, colors::softText)
-        .node().anchor(Anchor::Top).at(0, -152).stretchX();
+        .node()
+        .anchor(Anchor::Top)
+        .at(0, -152)
+        .stretchX();
     addProductCard(content, product);
 
     constexpr float choicesY = -230;
     Node& choices = column(content, contentWidth).node().at(0, choicesY);
-    auto& buy = button(choices, "store-buy", Tone::Go).sized(contentWidth, metrics::buttonHeight).label("BUY");
+    auto& buy =
+        button(choices, "store-buy", Tone::Go).sized(contentWidth, metrics::buttonHeight).label("BUY");
     button(choices, "store-cancel", Tone::Quiet)
         .sized(contentWidth, metrics::rowHeight)
         .label("CANCEL")

@@ -56,7 +56,9 @@ void TestStore::purchase(std::string productId) {
 }
 
 void TestStore::confirm(const Purchase& purchase) {
-    const auto isIt = [&](const Purchase& payment) { return payment.transactionId == purchase.transactionId; };
+    const auto isIt = [&](const Purchase& payment) {
+        return payment.transactionId == purchase.transactionId;
+    };
     if (std::erase_if(ledger_.unconfirmed, isIt) > 0) ledger_.save();
 }
 
@@ -87,7 +89,9 @@ void TestStore::pay(const Product& wanted) {
     if (wanted.kind == ProductKind::NonConsumable) ledger_.owned.insert(wanted.id);
 
     ledger_.save(this, [this, payment](bool written) {
-        delayedCall(this, paymentSeconds, [this, payment, written] { finishPayment(payment, written); }).realTime();
+        delayedCall(this, paymentSeconds, [this, payment, written] {
+            finishPayment(payment, written);
+        }).realTime();
     });
 }
 
