@@ -12,6 +12,8 @@ namespace {
 /// Larger things are rasterised at this size and stretched.
 constexpr float maxTextureSide = 4096;
 constexpr float maxEmPixels = 1024;
+/// Clear pixels around a turned shape, without which its straight edges would be jagged.
+constexpr int turnedMargin = 2;
 /// Scales count in these steps, so that rounding errors do not make new textures.
 constexpr float scaleSteps = 64;
 
@@ -30,6 +32,18 @@ Rect leftShare(const Rect& rect, float share) {
 
 bool isPlainRectangle(const ShapeStyle& style) {
     return style.radius <= 0 && style.borderWidth <= 0 && style.fillTop == style.fillBottom;
+}
+
+Bitmap shapeBitmap(Vec2i size, const ShapeStyle& inPixels, float turn, int margin) {
+    Bitmap shape = rasteriseShape(size, inPixels);
+    const bool hollow = inPixels.fillTop.a == 0 && inPixels.fillBottom.a == 0;
+    const bool circle = 2 * inPixels.radius + 1 >= std::max(size.x, size.y);
+    if (turn < 1) cutToSector(shape, turn, hollow && circle ? inPixels.borderWidth : 0);
+    if (margin == 0) return shape;
+
+    Bitmap framed(size + 2 * margin, Pixel::from(shape.at(0, size.y / 2).color().withAlpha(0)));
+    framed.paste(shape, Vec2i(margin));
+    return framed;
 }
 
 /// The shares that a fill keeps, one of which is 1.
@@ -77,15 +91,11 @@ void Painter::drawShape(const Rect& rect, const ShapeStyle& style, Color tint, F
         .borderWidth = stepped(std::max(style.borderWidth * pixelsPerUnit, 0.0f)),
         .borderColor = style.borderColor * tint,
     };
-    const Texture& texture =
-        target_.textures().get(TextureKey(TextureKey::Kind::Shape, size, inPixels, cut.turn), [&] {
-            Bitmap bitmap = rasteriseShape(size, inPixels);
-            const bool ring = style.fillTop.a == 0 && style.fillBottom.a == 0 &&
-                              2 * inPixels.radius + 1 >= std::max(size.x, size.y);
-            if (cut.turn < 1) cutToSector(bitmap, cut.turn, ring ? inPixels.borderWidth : 0);
-            return bitmap;
-        });
-    target_.draw(toPixels_, shown, texture, faded(Color::white()));
+    const int margin = isUpright(toPixels_) ? 0 : turnedMargin;
+    const TextureKey key(TextureKey::Kind::Shape, size, inPixels, cut.turn, margin);
+    const Texture& texture = target_.textures().get(key, [&] { return shapeBitmap(size, inPixels, cut.turn, margin); });
+    const Vec2 around = Vec2(margin) / scale;
+    target_.draw(toPixels_, {shown.min - around, shown.max + around}, texture, faded(Color::white()));
 }
 
 void Painter::drawSprite(const Rect& rect, const Sprite& sprite, Color tint, Fill fill, float borderScale) {
@@ -108,7 +118,20 @@ void Painter::drawSprite(const Rect& rect, const Sprite& sprite, Color tint, Fil
 
 void Painter::drawCells(const Rect& rect, const Bitmap& cells, Color tint) {
     if (cells.empty() || !shows(rect, tint.a)) return;
-    target_.drawEdgeToEdge(toPixels_, rect, target_.textures().stream(cells), faded(tint));
+    const Rect bounds = toPixels_.bounds(rect);
+    if (bounds.intersection(clip_) == bounds) {
+        return target_.drawEdgeToEdge(toPixels_, rect, target_.textures().stream(cells), faded(tint));
+    }
+
+    // The software renderer clips a stretched texture at whole cells, which would distort the rest.
+    const Vec2 cellSize = rect.size() / Vec2(cells.size());
+    for (int row = 0; row < cells.height(); ++row) {
+        for (int column = 0; column < cells.width(); ++column) {
+            const Vec2 cell{column, row};
+            const Color color = cells.at(column, cells.height() - 1 - row).color();
+            fillRect({rect.min + cell * cellSize, rect.min + (cell + 1.0f) * cellSize}, color * tint);
+        }
+    }
 }
 
 void Painter::drawTextLine(Vec2 origin, const TextLine& line, float alpha) {

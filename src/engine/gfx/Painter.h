@@ -36,6 +36,7 @@ public:
     void drawTextLine(Vec2 origin, const TextLine& line, float alpha);
 
 private:
+    /// Whether anything of it would be seen.
     bool shows(const Rect& rect, float alpha) const;
     Pixel faded(Color color) const;
 

@@ -7,9 +7,11 @@ namespace pellora {
 namespace {
 /// What is shown for fewer frames than this is a step of an animation.
 constexpr int settleFrames = 5;
-/// How far a stand-in may be shrunk and stretched before it looks ragged or blurred.
-constexpr float minStandInScale = 0.5f;
-constexpr float maxStandInScale = 1.35f;
+
+/// Sizes of one class differ by at most the root of two, so one can stand in for another without blurring.
+Vec2i sizeClass(Vec2i size) {
+    return {2 * std::log2(size.x), 2 * std::log2(size.y)};
+}
 
 std::size_t bytesOf(const Texture& texture) {
     return sizeof(Pixel) * texture.size.x * texture.size.y;
@@ -31,29 +33,26 @@ const Texture& TextureCache::get(const TextureKey& key, const std::function<Bitm
 const Texture& TextureCache::getSized(const TextureKey& picture, Vec2i size, int detail,
                                       const std::function<Bitmap()>& rasterise) {
     const TextureKey key = TextureKey(picture).add(size, detail);
+    const TextureKey family = TextureKey(picture).add(sizeClass(size));
     if (!entries_.contains(key.bytes())) {
-        if (const Texture* similar = standIn(picture, key, size)) return *similar;
+        if (const Texture* similar = standIn(family, key)) return *similar;
     }
     const Texture& texture = get(key, rasterise);
-    latestSize_[picture.bytes()] = key.bytes();
+    latestSize_[family.bytes()] = key.bytes();
     // However briefly it shows, it is too dear to drop at once.
     entries_[key.bytes()].firstFrame = frame_ - settleFrames;
     return texture;
 }
 
-const Texture* TextureCache::standIn(const TextureKey& picture, const TextureKey& key, Vec2i size) {
+const Texture* TextureCache::standIn(const TextureKey& family, const TextureKey& key) {
     // The first frame may be the only one, as a capture's is.
-    const auto latest = latestSize_.find(picture.bytes());
+    const auto latest = latestSize_.find(family.bytes());
     if (frame_ == 0 || latest == latestSize_.end()) return nullptr;
-
-    Entry& entry = entries_.at(latest->second);
-    const Vec2 scale = Vec2(size) / Vec2(entry.texture.size);
-    if (std::min(scale.x, scale.y) < minStandInScale || std::max(scale.x, scale.y) > maxStandInScale)
-        return nullptr;
 
     Wish& wish = wishes_.try_emplace(key.bytes(), Wish{frame_}).first->second;
     wish.lastFrame = frame_;
     if (frame_ - wish.firstFrame >= settleFrames) return nullptr;
+    Entry& entry = entries_.at(latest->second);
     entry.lastFrame = frame_;
     return &entry.texture;
 }

@@ -13,7 +13,7 @@ namespace pellora {
 /// Everything that a texture's pixels depend on, as bytes.
 class TextureKey {
 public:
-    enum class Kind { Shape, Sprite, Text, Cells, Tile };
+    enum class Kind { Shape, Sprite, Text, Cells };
 
     template <class... Values>
     explicit TextureKey(Kind kind, const Values&... values) {
@@ -73,13 +73,13 @@ private:
 
     Texture create(Vec2i size, SDL_ScaleMode scaleMode);
     void upload(Texture& texture, const Bitmap& bitmap);
-    const Texture* standIn(const TextureKey& picture, const TextureKey& key, Vec2i size);
+    const Texture* standIn(const TextureKey& family, const TextureKey& key);
 
     SDL_Renderer& renderer_;
     std::int64_t frame_ = 0;
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Wish> wishes_;
-    /// From a picture to the key of its latest size.
+    /// From a family (one picture at similar sizes) to the key of its latest size.
     std::unordered_map<std::string, std::string> latestSize_;
 };
 
