@@ -20,11 +20,14 @@ TEST(Bitmap, SurvivesPngExactlyAndJpegNearly) {
 
 TEST(Bitmap, RefusesWhatIsNotASoundPictureOfSensibleSize) {
     const std::string png = twoTone().encodePng();
-    std::string hugeJpeg = twoTone().encodeJpeg();
+    const std::string jpeg = twoTone().encodeJpeg();
+    std::string hugeJpeg = jpeg;
     hugeJpeg.replace(hugeJpeg.find("\xFF\xC0") + 5, 4, "\x1F\x01\x1F\x01");
 
-    for (const std::string& bytes : {std::string(), std::string("<svg width='9' height='9'/>"), png.substr(0, 20),
-                                     png.substr(0, png.size() / 2), std::string("\xFF\xD8\xFF\xE0"), hugeJpeg}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("<svg width='9' height='9'/>"), png.substr(0, 20),
+          png.substr(0, png.size() / 2), std::string("\xFF\xD8\xFF\xE0"), jpeg.substr(0, jpeg.size() - 9),
+          hugeJpeg}) {
         EXPECT_FALSE(Bitmap::decode(bytes)) << bytes.size() << " bytes";
     }
 }

@@ -1,8 +1,7 @@
-#include "engine/window/FramePacer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/time/Clocks.h"
+#include "engine/window/FramePacer.h"
 
 namespace pellora {
 namespace {

@@ -54,8 +54,9 @@ TEST_F(Graphics, AShapeHasRoundCornersABorderAndAGradient) {
     EXPECT_TRUE(looksLike(at(-100, 0), green));
     EXPECT_TRUE(looksLike(at(81, 81), green));
     EXPECT_TRUE(looksLike(at(0, 50), mix(red, blue, 0.25f)));
-    EXPECT_TRUE(std::ranges::any_of(shot.pixels(), [](Pixel p) { return p.r + p.b == 0 && p.g > 60 && p.g < 200; }))
-        << "the edge is not smoothed";
+    EXPECT_TRUE(std::ranges::any_of(shot.pixels(), [](Pixel p) {
+        return p.r + p.b == 0 && p.g > 60 && p.g < 200;
+    })) << "the edge is not smoothed";
 }
 
 TEST_F(Graphics, FillsRunFromTheLeftOrClockwiseFromTheTop) {
@@ -114,7 +115,8 @@ TEST_F(Graphics, SpritesTurnAndMirrorWithTheirNode) {
         Vec2i mark;
     };
     Node& node = box(200, 100).add<Image>(marked()).node();
-    for (const Case& test : {Case{{1, 1}, 90, {-38, -88}}, {{-1, 1}, 0, {88, 38}}, {{1, -1}, 0, {-88, -38}}}) {
+    for (const Case& test :
+         {Case{{1, 1}, 90, {-38, -88}}, {{-1, 1}, 0, {88, 38}}, {{1, -1}, 0, {-88, -38}}}) {
         node.scale = test.scale;
         node.rotation = test.rotation;
         shoot();

@@ -1,7 +1,6 @@
-#include "engine/gfx/Text.h"
-
 #include <glm/common.hpp>
 
+#include "engine/gfx/Text.h"
 #include "support/DrawingTest.h"
 
 namespace pellora {
@@ -44,6 +43,7 @@ TEST_F(Texts, AnchorsPutItAgainstTheEdges) {
 }
 
 TEST_F(Texts, ShrinksAndWrapsToFitItsBox) {
+    text.node().sized(300, 220);
     text.setText("Watch a video for gems");
     EXPECT_NEAR(ink().size().x, 295, 6);
     EXPECT_EQ(text.lineCount(), 1);

@@ -17,7 +17,8 @@ inline void PrintTo(Pixel pixel, std::ostream* out) {
 /// Allows for the rounding of blending and of JPEG.
 inline testing::AssertionResult looksLike(Pixel pixel, Color wanted, int tolerance = 4) {
     const Pixel want = Pixel::from(wanted);
-    const int error = std::max({std::abs(pixel.r - want.r), std::abs(pixel.g - want.g), std::abs(pixel.b - want.b)});
+    const int error =
+        std::max({std::abs(pixel.r - want.r), std::abs(pixel.g - want.g), std::abs(pixel.b - want.b)});
     return testing::AssertionResult(error <= tolerance) << testing::PrintToString(pixel);
 }
 

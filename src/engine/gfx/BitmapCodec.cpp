@@ -30,9 +30,21 @@ bool acceptable(std::int64_t width, std::int64_t height) {
            width * height <= maxDecodedPixels;
 }
 
+/// SDL_image does not notice the end of the bytes, so the chunks (a length, a type, data, a checksum) are
+/// walked first.
+bool isWholePng(std::string_view bytes) {
+    constexpr std::size_t signature = 8;
+    constexpr std::size_t chunkFrame = 12;
+    for (std::size_t at = signature; at + chunkFrame <= bytes.size();
+         at += chunkFrame + bigEndian(bytes, at, 4)) {
+        if (bytes.substr(at + 4, 4) == "IEND") return bigEndian(bytes, at, 4) == 0;
+    }
+    return false;
+}
+
 bool isAcceptablePng(std::string_view bytes) {
     constexpr std::string_view start{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
-    return bytes.starts_with(start) &&
+    return bytes.starts_with(start) && isWholePng(bytes) &&
            acceptable(bigEndian(bytes, start.size(), 4), bigEndian(bytes, start.size() + 4, 4));
 }
 
@@ -49,7 +61,8 @@ bool isAcceptableJpeg(std::string_view bytes) {
     for (std::size_t at = 2; bigEndian(bytes, at, 1) == prefix;) {
         const std::int64_t marker = bigEndian(bytes, at + 1, 1);
         if (marker >= baselineFrame && marker <= progressiveFrame) {
-            return acceptable(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
+            const bool whole = bytes.find("\xFF\xD9", at) != std::string_view::npos;
+            return whole && acceptable(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
         }
         if (!isTableOrNote(marker)) return false;
         at += marker == prefix ? 1 : 2 + bigEndian(bytes, at + 2, 2);

@@ -93,7 +93,8 @@ void Painter::drawShape(const Rect& rect, const ShapeStyle& style, Color tint, F
     };
     const int margin = isUpright(toPixels_) ? 0 : turnedMargin;
     const TextureKey key(TextureKey::Kind::Shape, size, inPixels, cut.turn, margin);
-    const Texture& texture = target_.textures().get(key, [&] { return shapeBitmap(size, inPixels, cut.turn, margin); });
+    const Texture& texture =
+        target_.textures().get(key, [&] { return shapeBitmap(size, inPixels, cut.turn, margin); });
     const Vec2 around = Vec2(margin) / scale;
     target_.draw(toPixels_, {shown.min - around, shown.max + around}, texture, faded(Color::white()));
 }
