@@ -12,6 +12,12 @@ namespace pellora {
 /// The class's own name, without namespaces.
 std::string className(const std::type_info& type);
 
+/// A T on a new child of `parent` that is named after the class.
+template <class T, class... Args>
+T& addNamed(Node& parent, Args&&... args) {
+    return parent.addChild(className(typeid(T))).template add<T>(std::forward<Args>(args)...);
+}
+
 /// The creation rule of a component that lasts as long as the app: the first one is recorded in `instance`
 /// and outlives its scene, and any later one destroys its node. True for the first.
 template <class T>

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Owner.h"
+#include "foundation/records/PopUp.h"
 
 namespace pellora {
 
@@ -68,6 +69,15 @@ struct LeaderboardData {
     bool showBottomBar = false;
     Vec2 startPos{0, 0};
     Action onPop;
+};
+
+struct ReviewUsScreenData {
+    /// True when it was closed with its OK button.
+    std::function<void(bool)> onPop;
+    /// The store's own review flow may be used.
+    bool isNative = false;
+    PopUp popupObj;
+    bool fromHome = false;
 };
 
 struct SettingsData {

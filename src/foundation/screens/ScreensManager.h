@@ -75,8 +75,11 @@ public:
 
     /// Marks the account as deleted and covers the app for good.
     void showGameBlockScreen();
+    static bool isGameBlocked();
     /// Shows or hides the banner as the shown panel and the top screen call for.
     void updateAds();
+    /// Takes down a banner that nobody asked for.
+    void onBannerLoaded();
 
     // Aids for working on the screens.
 

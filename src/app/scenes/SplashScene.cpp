@@ -1,0 +1,29 @@
+#include "app/scenes/AppScenes.h"
+#include "engine/scene/Camera.h"
+#include "foundation/core/EventBusManager.h"
+#include "foundation/core/SchedulerManager.h"
+#include "foundation/core/Singleton.h"
+#include "foundation/haptics/HapticFeedbackManager.h"
+#include "foundation/lifecycle/NativeEventManager.h"
+#include "foundation/scenes/SceneLoadingManager.h"
+#include "foundation/scenes/SplashScript.h"
+#include "foundation/screens/BlockingScreen.h"
+#include "foundation/sound/SoundManager.h"
+
+namespace pellora {
+
+void buildSplashScene(Node& scene) {
+    addNamed<EventBusManager>(scene);
+    addNamed<SchedulerManager>(scene);
+    addNamed<HapticFeedbackManager>(scene);
+    addNamed<SoundManager>(scene);
+    addNamed<SceneLoadingManager>(scene);
+    addNamed<NativeEventManager>(scene);
+    addNamed<MemoryManager>(scene);
+
+    Node& canvas = scene.addChild("Canvas").add<Canvas>().node();
+    canvas.add<SplashScript>();
+    addNamed<ScreensManager>(scene, screenTemplates(), templateOf<BlockingScreen>("BlockingScreen"));
+}
+
+}  // namespace pellora

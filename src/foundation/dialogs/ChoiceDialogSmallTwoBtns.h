@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "foundation/screens/ClosableScreen.h"
+
+namespace pellora {
+
+class ExButton;
+class Text;
+namespace kit {
+class Dialog;
+}
+
+enum class ButtonColor { Green, Red, Facebook };
+
+struct ChoiceDialogSmallTwoBtnsData {
+    std::string title;
+    std::string message;
+    std::vector<std::string> buttonTexts;
+    /// One for each text; an empty one makes a button that only closes the dialog.
+    std::vector<Action> buttonCallbacks;
+    /// Carried along; the buttons keep their own colours.
+    std::vector<ButtonColor> buttonColors;
+    /// Runs only when the dialog is left with the back key.
+    Action onPop;
+};
+
+/// A question with up to two answers, "choice-1" and "choice-2". An answer's callback runs before the pop.
+class ChoiceDialogSmallTwoBtns : public ClosableScreen {
+public:
+    ChoiceDialogSmallTwoBtns() : ClosableScreen(ScreenType::ChoiceDialogSmallTwoBtns) {}
+
+    void Init(const std::any& data) override;
+    void CleanUp() override;
+
+private:
+    static constexpr size_t buttonCount = 2;
+
+    void onCreate() override;
+    void onBtn1Click() { choose(0); }
+    void onBtn2Click() { choose(1); }
+    void choose(size_t index);
+
+    kit::Dialog* dialog = nullptr;
+    Text* msgText = nullptr;
+    std::array<ExButton*, buttonCount> buttons{};
+    std::array<Event<>, buttonCount> ClickEvents;
+};
+
+}  // namespace pellora

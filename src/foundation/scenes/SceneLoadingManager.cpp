@@ -1,0 +1,71 @@
+#include "foundation/scenes/SceneLoadingManager.h"
+
+#include "foundation/core/Singleton.h"
+#include "foundation/ports/GameHandoverPort.h"
+#include "foundation/ports/ServicesPort.h"
+#include "engine/time/Tween.h"
+
+namespace pellora {
+
+namespace {
+/// Seconds between the panel switch and the start of a game, in which the HUD slides in.
+constexpr float gameStartDelay = 0.5f;
+
+GameHandoverPort& game() {
+    return port<GameHandoverPort>();
+}
+}  // namespace
+
+void SceneLoadingManager::onCreate() {
+    claimInstance(instance, *this);
+}
+
+void SceneLoadingManager::LoadAllScenes() {
+    startSequence(this, LoadAllScenesCo());
+}
+
+Sequence SceneLoadingManager::LoadAllScenesCo() {
+    const auto home = scenes().load(GetDescription(SceneName::Home));
+    const auto gamePlay = scenes().load(GetDescription(SceneName::GamePlay));
+    co_await until([&] { return home->done && gamePlay->done && game().isGameSetup(); });
+    co_await endOfFrame();
+
+    for (SceneParent* panel : scenes().findAll<SceneParent>()) {
+        allParents.emplace_back(panel);
+        panel->DisableParent({}, true);
+        panel->node().setActive(false);
+    }
+
+    const auto splash = scenes().unload(GetDescription(SceneName::Splash));
+    co_await until([&] { return splash->done; });
+    showPanel(SceneName::Home);
+}
+
+void SceneLoadingManager::LoadScene(SceneName name, Action onComplete) {
+    const auto switchPanels = [this, name, onComplete = std::move(onComplete)] {
+        name == SceneName::Home ? servicesPort().destroyBanner() : servicesPort().showBanner();
+        currentParent->node().setActive(false);
+        showPanel(name);
+        if (onComplete) onComplete();
+    };
+    currentParent->DisableParent(switchPanels, false);
+}
+
+void SceneLoadingManager::OnPlayClick() {
+    LoadScene(SceneName::GamePlay, [this] {
+        game().SetUpPieces();
+        if (!game().isVisualTutorialCompleted()) return game().Init();
+        delayedCall(this, gameStartDelay, [] { game().Init(); });
+    });
+}
+
+void SceneLoadingManager::showPanel(SceneName name) {
+    const auto panel = std::find_if(allParents.begin(), allParents.end(),
+                                    [name](const auto& parent) { return parent->sceneName == name; });
+    if (panel == allParents.end()) throw std::logic_error("No panel for the scene " + GetDescription(name));
+    currentParent = *panel;
+    currentParent->node().setActive(true);
+    currentParent->EnableParent();
+}
+
+}  // namespace pellora
