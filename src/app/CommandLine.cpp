@@ -24,7 +24,9 @@ Vec2i parseSize(const std::string& text) {
 }  // namespace
 
 void addAppOptions(CLI::App& command, AppOptions& options) {
-    command.add_option("--data-dir", options.dataDir, "Where the game keeps its files (default: $XDG_DATA_HOME/pellora)")
+    command
+        .add_option("--data-dir", options.dataDir,
+                    "Where the game keeps its files (default: $XDG_DATA_HOME/pellora)")
         ->type_name("DIR");
     command
         .add_option_function<std::string>(

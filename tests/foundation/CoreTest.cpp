@@ -68,7 +68,8 @@ TEST_F(CoreTest, TheSchedulerReplacesByKeyAndOutlivesAFailingAction) {
 TEST_F(CoreTest, OnlyAResumeDuringPlayStartsASessionAndAsksForAnAd) {
     addNamed<NativeEventManager>(*canvas);
     Scope owner;
-    EventBusManager::subscribe(EvtType::ReturnFromBackground, owner, [] { services().calls.emplace_back("back"); });
+    EventBusManager::subscribe(EvtType::ReturnFromBackground, owner,
+                               [] { services().calls.emplace_back("back"); });
     runFrames(1);
     const auto leaveAndReturn = [] {
         services().calls.clear();
@@ -89,7 +90,9 @@ TEST_F(CoreTest, OnlyAResumeDuringPlayStartsASessionAndAsksForAnAd) {
 }
 
 struct SilentHttp : platform::Http {
-    platform::HttpCall get(platform::HttpRequest, Lifetime, Callback) override { return calls.emplace_back(); }
+    platform::HttpCall get(platform::HttpRequest, Lifetime, Callback) override {
+        return calls.emplace_back();
+    }
     std::vector<platform::HttpCall> calls;
 };
 

@@ -11,6 +11,7 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/Utillites.h"
+#include "foundation/widgets/FontManager.h"
 #include "support/FakeServices.h"
 #include "support/PlatformTest.h"
 
@@ -88,6 +89,7 @@ private:
         addNamed<SchedulerManager>(scene);
         addNamed<HapticFeedbackManager>(scene);
         addNamed<SoundManager>(scene);
+        addNamed<FontManager>(scene);
         addNamed<SceneLoadingManager>(scene);
         canvas = scene.addChild("Canvas").add<Canvas>().node();
         addNamed<ScreensManager>(scene, commonDialogs()).SetCanvas(*canvas);

@@ -9,6 +9,7 @@
 #include "foundation/scenes/SplashScript.h"
 #include "foundation/screens/BlockingScreen.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/widgets/FontManager.h"
 
 namespace pellora {
 
@@ -17,6 +18,7 @@ void buildSplashScene(Node& scene) {
     addNamed<SchedulerManager>(scene);
     addNamed<HapticFeedbackManager>(scene);
     addNamed<SoundManager>(scene);
+    addNamed<FontManager>(scene);
     addNamed<SceneLoadingManager>(scene);
     addNamed<NativeEventManager>(scene);
     addNamed<MemoryManager>(scene);

@@ -8,11 +8,13 @@
 
 namespace pellora {
 
-std::string inputError(const std::string& text, int minChars, int maxChars, const std::vector<std::string>& invalid) {
+std::string inputError(const std::string& text, int minChars, int maxChars,
+                       const std::vector<std::string>& invalid) {
     const int count = characterCount(replaceAll(text, " ", ""));
     if (count < minChars) return replaceAll(Texts::inputDlgMinSizeErrorMsg, "xxx", std::to_string(minChars));
     if (count > maxChars) return replaceAll(Texts::inputDlgMaxSizeErrorMsg, "xxx", std::to_string(maxChars));
-    if (std::find(invalid.begin(), invalid.end(), text) != invalid.end()) return Texts::inputDlgInvalidErrorMsg;
+    if (std::find(invalid.begin(), invalid.end(), text) != invalid.end())
+        return Texts::inputDlgInvalidErrorMsg;
     return {};
 }
 

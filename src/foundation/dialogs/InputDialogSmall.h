@@ -30,7 +30,8 @@ struct InputDialogData {
 };
 
 /// What to tell the player about a text that breaks the limits; empty when it is fine.
-std::string inputError(const std::string& text, int minChars, int maxChars, const std::vector<std::string>& invalid);
+std::string inputError(const std::string& text, int minChars, int maxChars,
+                       const std::vector<std::string>& invalid);
 
 /// Shakes a box whose input was refused.
 void shakeRefused(Node& box);

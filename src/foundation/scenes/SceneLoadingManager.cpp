@@ -1,9 +1,9 @@
 #include "foundation/scenes/SceneLoadingManager.h"
 
+#include "engine/time/Tween.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/ports/GameHandoverPort.h"
 #include "foundation/ports/ServicesPort.h"
-#include "engine/time/Tween.h"
 
 namespace pellora {
 

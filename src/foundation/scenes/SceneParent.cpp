@@ -53,7 +53,8 @@ void SceneParent::CallOnDisableFunctions(Action done) {
 void SceneParent::RunonOnEnableAnimations() {
     if (sceneName == SceneName::Home) onEnableAnimations.front()->PlayState("HomeShow");
     if (sceneName != SceneName::GamePlay) return;
-    if (PlayerPrefManager::Get(PlayerPrefKeys::TutorialShown, 0) != 0) SoundManager::instance->PlayGameSound(1);
+    if (PlayerPrefManager::Get(PlayerPrefKeys::TutorialShown, 0) != 0)
+        SoundManager::instance->PlayGameSound(1);
     onEnableAnimations.front()->PlayState("GameHudShow");
 }
 

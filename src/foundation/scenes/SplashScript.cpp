@@ -9,6 +9,7 @@
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
 #include "foundation/state/UIGlobals.h"
+#include "foundation/util/CallStack.h"
 #include "foundation/util/Utillites.h"
 
 namespace pellora {
@@ -96,7 +97,7 @@ void SplashScript::loadNextScene() {
         if (firstTime.get() == 0) firstTime.set(1);
         SceneLoadingManager::instance->LoadAllScenes();
     } catch (const std::exception& exception) {
-        logError("LoadNextScreen Ex: {}:: stack trace: ", exception.what());
+        logError("LoadNextScreen Ex: {}:: stack trace: {}", exception.what(), callStackText());
         throw;
     }
 }

@@ -10,7 +10,8 @@ namespace pellora {
 
 namespace {
 bool hidesBanner(ScreenType screen) {
-    return screen == ScreenType::LeaderBoard || screen == ScreenType::ShopManager || screen == ScreenType::Loader;
+    return screen == ScreenType::LeaderBoard || screen == ScreenType::ShopManager ||
+           screen == ScreenType::Loader;
 }
 }  // namespace
 

@@ -137,7 +137,8 @@ void ScreensManager::pop(ScreenType screen, Node& object) {
 }
 
 void ScreensManager::popFromStack(ScreenType screen) {
-    std::erase_if(screenStack, [screen](const StackEntry& entry) { return entry.type == screen || !entry.object; });
+    std::erase_if(screenStack,
+                  [screen](const StackEntry& entry) { return entry.type == screen || !entry.object; });
 }
 
 void ScreensManager::destroyScreen(ScreenType screen) {
