@@ -57,7 +57,7 @@ public:
     /// The palette colour of the last region that the search tried.
     Color lastMatchedPixelColor = Color::clear();
 
-    /// Waits a second of the fall and of the settle; each lasts at least a frame.
+    /// Waits per second, of the fall and of the settle; a wait lasts at least a frame.
     float FallSpeed = 100;
     float organizeSpeed = 60;
 
@@ -116,6 +116,9 @@ public:
     void SetOrganizePause(bool paused) { organizeIsPaused = paused; }
     /// Stores how full and how high the board is, and reports it when it gets crowded.
     void EventForBoardFill(int OccupiedCount) const;
+    /// Whether that report is out for the present crowding. It is kept between runs.
+    static bool boardFillEventSent();
+    static void setBoardFillEventSent(bool sent);
 
     // Clearing (BoardClears.cpp).
 
@@ -148,7 +151,7 @@ public:
     void CheckGameOver();
     /// Stops the flash of the grains above the line.
     void ResetGameOver();
-    void HandleContinueScreenPop(bool didRevive);
+    static void HandleContinueScreenPop(bool didRevive);
     void CheckForDangerFlashAnim() const;
 
 private:
@@ -161,15 +164,18 @@ private:
     Sequence ShapeFalling(TileList grains);
     void land(const TileList& grains);
     Sequence settle();
+    void finishSettle(int occupiedCount);
     bool sandIsHeld() const { return isClearing_ || removalsRunning_ > 0; }
 
-    Sequence matchCheck(std::function<void(bool)> onCompleted);
-    void beginClear(const Region& region, SandColor color);
+    Sequence clear(Region region, SandColor color, std::function<void(bool)> onSwept);
+    void setClearing(bool clearing);
+    void celebrate(const Region& region, SandColor color);
     Sequence sweep(Region region);
-    void endClear();
+    void vacateSweptCells();
     void countLandingWithoutClear();
 
     Sequence removeTiles(TileList tiles, Action onAllDestroyed);
+    static Sequence shrinkAway(TileList tiles);
     TileList grainsWhere(const std::function<bool(const SimpleTile&)>& wanted);
     TileList grainsAboveLine();
 

@@ -79,8 +79,8 @@ public:
 
     /// Each is raised once and then forgets its listeners: the first when a destroy shrink ends, is cut off
     /// or is hidden, the second at the end of `GameOverTimeAnim`.
-    Event<>& OnDestroyAnimCompleted() { return listeners().destroyed; }
-    Event<>& OnGameOverAnimCompleted() { return listeners().wiped; }
+    Event<>& OnDestroyAnimCompleted() { return listenersOf(&Listeners::destroyed); }
+    Event<>& OnGameOverAnimCompleted() { return listenersOf(&Listeners::wiped); }
 
     // For the board, which steps and draws all tiles together.
 
@@ -101,12 +101,12 @@ private:
     enum class Shrink : std::uint8_t { None, Destroy, CutOff, Wipe };
 
     struct Listeners {
-        Event<> destroyed;
-        Event<> wiped;
+        std::shared_ptr<Event<>> destroyed;
+        std::shared_ptr<Event<>> wiped;
     };
 
-    Listeners& listeners();
-    void raiseOnce(Event<> Listeners::*event);
+    Event<>& listenersOf(std::shared_ptr<Event<>> Listeners::*event);
+    void raiseOnce(std::shared_ptr<Event<>> Listeners::*event);
     void play(Clip clip);
     void startShrink(Shrink shrink, float seconds);
     void cutOffShrink();
@@ -127,6 +127,9 @@ private:
     /// Made on demand: few tiles ever have a listener, and small tiles keep the scans fast.
     std::shared_ptr<Listeners> listeners_;
 };
+
+/// Hands the grain's colour and shade to another tile, and vacates its own.
+void moveGrain(SimpleTile& from, SimpleTile& to);
 
 /// Indexed (row, column), with row 0 at the bottom.
 using TileGrid = Matrix<SimpleTile>;

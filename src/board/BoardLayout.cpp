@@ -1,0 +1,110 @@
+#include "board/BoardLayout.h"
+
+#include "engine/gfx/CellGrid.h"
+#include "engine/gfx/Shape.h"
+#include "engine/time/Animator.h"
+
+namespace pellora {
+
+namespace {
+// Lengths are world units.
+constexpr Vec2 mainAreaSize{4.45f, 5.4f};
+constexpr float frameWidth = 0.045f;
+/// From the grid to the outer edge of the frame.
+constexpr float frameOutset = 0.05f;
+constexpr float frameRadius = 0.13f;
+constexpr Color frameColor = Color::hex(0x5B4BD0);
+
+constexpr int dashCount = 27;
+constexpr Vec2 dashSize{0.095f, 0.02f};
+constexpr float dashPitch = 0.163f;
+constexpr float barrierAlpha = 0.6f;
+
+constexpr Color dangerColor = Color::hex(0xFF3B4E);
+constexpr float dangerGlowAlpha = 0.45f;
+constexpr float dangerGlowHeight = 2;
+constexpr float dangerFaintAlpha = 0.2f;
+constexpr float dangerHalfPeriod = 0.55f;
+
+constexpr float shakeSeconds = 0.3f;
+constexpr float shakeDistance = 0.08f;
+
+/// Draws all the tiles of a board in one batch.
+class TilesView : public CellGrid {
+public:
+    explicit TilesView(Board2d& board) : board_(board) {}
+
+    void draw(Painter& painter) override {
+        const TileGrid& cells = board_->cells;
+        if (cells.empty()) return;
+        if (columns() != cells.cols() || rows() != cells.rows()) resize(cells.cols(), cells.rows());
+        clear();
+        for (const SimpleTile& tile : cells) {
+            if (tile.image.active && tile.active()) set(tile.col, tile.row, tile.shownColor(), tile.image.scale);
+        }
+        CellGrid::draw(painter);
+    }
+
+private:
+    Handle<Board2d> board_;
+};
+
+Node& aroundGrid(Node& parent, std::string name) {
+    return parent.addChild(std::move(name)).stretch(Insets::all(-frameOutset));
+}
+
+void addFrame(Node& node, Color color) {
+    auto& frame = node.add<Shape>(color.withAlpha(0), frameRadius);
+    frame.borderWidth = frameWidth;
+    frame.borderColor = color;
+}
+
+Node& buildDangerFlash(Node& tiles) {
+    Node& flash = aroundGrid(tiles, "DangerRedFlash").setActive(false);
+    Node& top = flash.addChild("glow").anchor(Anchor::Top).stretchX().sized(0, dangerGlowHeight);
+    top.add<Shape>(dangerColor.withAlpha(0), frameRadius).fillTop = dangerColor.withAlpha(dangerGlowAlpha);
+    addFrame(flash.addChild("frame").stretch(), dangerColor);
+
+    auto& animator = flash.add<Animator>();
+    const auto fade = [&flash](float t) { flash.alpha = mix(dangerFaintAlpha, 1.0f, t); };
+    animator.define("Pulse")
+        .track(0, dangerHalfPeriod, Ease::InOutSine, fade)
+        .then(dangerHalfPeriod, dangerHalfPeriod, Ease::InOutSine, [fade](float t) { fade(1 - t); })
+        .looping();
+    animator.play("Pulse");
+    return flash;
+}
+
+Graphic& buildBarrier(Node& parent) {
+    Node& line = parent.addChild("GameOverBarrier");
+    line.alpha = barrierAlpha;
+    auto& dashes = line.add<QuadBatch>();
+    for (int dash = 0; dash < dashCount; ++dash) {
+        const float x = (static_cast<float>(dash) - (dashCount - 1) / 2.0f) * dashPitch;
+        dashes.quads.push_back({Rect::centred({x, 0}, dashSize)});
+    }
+    return dashes;
+}
+
+CameraShake& addCameraShake(Node& node) {
+    auto& shake = node.add<CameraShake>();
+    shake.shakeDuration = shakeSeconds;
+    shake.shakeAmount = shakeDistance;
+    return shake;
+}
+}  // namespace
+
+BoardParts buildBoard(Node& world) {
+    Node& root = world.addChild("board");
+    Node& mainArea = root.addChild("mainArea").sized(mainAreaSize.x, mainAreaSize.y);
+    Node& background = mainArea.addChild("background").stretch();
+    Node& tiles = mainArea.addChild("tiles");
+
+    auto& board = root.add<Board2d>(mainArea, background, tiles);
+    auto& well = aroundGrid(background, "well").add<Shape>(Color::white(), frameRadius);
+    tiles.add<TilesView>(board);
+    addFrame(aroundGrid(tiles, "frame"), frameColor);
+    return {board, well, buildBarrier(root), buildDangerFlash(tiles), addCameraShake(root)};
+}
+
+}  // namespace pellora

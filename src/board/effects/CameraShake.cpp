@@ -1,0 +1,55 @@
+#include "board/effects/CameraShake.h"
+
+#include <utility>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Camera.h"
+#include "engine/time/Clocks.h"
+
+namespace pellora {
+
+namespace {
+/// A point of the unit ball seen from the front, so small jolts are commoner than large ones.
+Vec2 randomJolt() {
+    for (;;) {
+        const float x = decorRng().range(-1.0f, 1.0f);
+        const float y = decorRng().range(-1.0f, 1.0f);
+        const float z = decorRng().range(-1.0f, 1.0f);
+        if (x * x + y * y + z * z <= 1) return {x, y};
+    }
+}
+}  // namespace
+
+void CameraShake::onEnable() {
+    originalPos = camera().position;
+}
+
+void CameraShake::onUpdate() {
+    if (shaking()) {
+        glide_.cancel();
+        atRest_ = false;
+        camera().position = originalPos + randomJolt() * shakeAmount;
+        currentShakeDuration -= static_cast<float>(frameSeconds) * decreaseFactor;
+    } else if (atRest_) {
+        originalPos = camera().position;
+    } else if (!glide_.running()) {
+        glideBack();
+    }
+}
+
+void CameraShake::glideBack() {
+    const auto move = [this, from = camera().position](float t) {
+        camera().position = mix(from, originalPos, t);
+    };
+    glide_ = tween::progress(this, clocks().deltaTime() * lerpSpeed, move).onComplete(this, [this] {
+        atRest_ = true;
+    });
+}
+
+void CameraShake::onDisable() {
+    glide_.cancel();
+    currentShakeDuration = 0;
+    if (!std::exchange(atRest_, true)) camera().position = originalPos;
+}
+
+}  // namespace pellora

@@ -1,0 +1,212 @@
+#include "board/piece/Piece2D.h"
+
+#include <span>
+
+#include <glm/common.hpp>
+
+#include "board/ports/BoardSessionPort.h"
+#include "board/shapes/DifficultyConfigs.h"
+#include "board/theme/ThemeManager.h"
+#include "engine/gfx/Painter.h"
+#include "engine/time/Tween.h"
+#include "foundation/state/Globals.h"
+
+namespace pellora {
+
+namespace {
+constexpr float resizeSeconds = 0.02f;
+constexpr float moveSeconds = 0.01f;
+/// Shares of the slot, for the bar of four cells and for the fit by extent.
+constexpr float longBarFill = 0.7f;
+constexpr float oversizeFill = 0.75f;
+
+constexpr Color firstSetLabel{0, 1, 0, 1};
+constexpr Color addedSetLabel{1, 0.92156863f, 0.015686275f, 1};
+constexpr Color otherLabel{1, 0, 0, 1};
+
+float toFourDecimals(float value) {
+    constexpr double steps = 10'000;
+    return static_cast<float>(std::nearbyint(value * steps) / steps);
+}
+
+Color labelColor(BlockShape shape) {
+    const auto listedIn = [shape](const std::vector<BlockShape>& set) {
+        return std::find(set.begin(), set.end(), shape) != set.end();
+    };
+    const DifficultyConfigs& sets = DifficultyConfigs::instance();
+    if (listedIn(sets.pelloraBlockOrignalShape)) return firstSetLabel;
+    return listedIn(sets.pelloraNewAdded) ? addedSetLabel : otherLabel;
+}
+}  // namespace
+
+std::vector<int> stripeMap(int columns, int colors) {
+    std::vector<int> stripes;
+    for (int color = 0; color < colors; ++color) stripes.insert(stripes.end(), columns / colors, color);
+    const int middleColor = stripes[columns / 2];
+    stripes.insert(stripes.begin() + columns / 2, columns % colors, middleColor);
+    return stripes;
+}
+
+void Piece2D::onCreate() {
+    minGameObj = node().addChild("minGameObj");
+}
+
+void Piece2D::onEnable() {
+    ThemeManager::OnGamePlayThemeChanged.add(this, &Piece2D::UpdatePieceColor);
+}
+
+void Piece2D::onDisable() {
+    ThemeManager::OnGamePlayThemeChanged.remove(this);
+}
+
+bool Piece2D::init(int id, IntMatrix matrix, float grainSize, float grainSpacing, Vec2 initPos,
+                   std::vector<SandColor> colors) {
+    if (colors.empty() || std::ssize(colors) > matrix.cols()) {
+        logError("A piece of {} columns cannot have {} colours", matrix.cols(), colors.size());
+        return false;
+    }
+    shapeId = id;
+    shapeMatrix = std::move(matrix);
+    blockSize = grainSize;
+    blockSpacing = grainSpacing;
+    blockColor = std::move(colors);
+    if (globals().DevUser()) showDeveloperLabel();
+
+    isAlive = true;
+    inputsDisabled = false;
+    tween::cancel(node());
+    node().rotation = 0;
+    UpdatePieceShape();
+    CheckNFixSize();
+    originalPos = initPos;
+    startingScale = Vec2(scale);
+    return true;
+}
+
+void Piece2D::showDeveloperLabel() const {
+    const auto shape = static_cast<BlockShape>(shapeId);
+    const std::string name(nameOf(shape));
+    boardSession().setPieceText(dockId, name.empty() ? std::to_string(shapeId) : name, labelColor(shape));
+}
+
+void Piece2D::UpdatePieceShape() {
+    const int rows = shapeMatrix.rows();
+    const int cols = shapeMatrix.cols();
+    const float pitch = blockSize + blockSpacing * 0.5f;
+    const Vec2 first(toFourDecimals(pitch * 0.5f * static_cast<float>(1 - cols)),
+                     toFourDecimals(pitch * 0.5f * static_cast<float>(1 - rows)));
+
+    std::fill(blocks.begin(), blocks.end(), Block2D{});
+    blocksCount_ = 0;
+    for (int row = rows - 1; row >= 0; --row) {
+        for (int col = 0; col < cols; ++col) {
+            if (shapeMatrix(row, col) == 0) continue;
+            if (blocksCount_ == std::ssize(blocks)) blocks.emplace_back();
+            Block2D& block = blocks[blocksCount_++];
+            block.isActive = true;
+            block.row = row;
+            block.col = col;
+            block.position = first + Vec2(col, rows - 1 - row) * pitch;
+            block.setScaleSize(toFourDecimals(pitch), toFourDecimals(pitch));
+        }
+    }
+    UpdatePieceColor();
+    measureGrains();
+}
+
+void Piece2D::measureGrains() {
+    pieceBounds = blocksCount_ > 0 ? Rect{blocks[0].position, blocks[0].position} : Rect{};
+    for (const Block2D& block : std::span(blocks).first(blocksCount_)) {
+        pieceBounds = {glm::min(pieceBounds.min, block.position), glm::max(pieceBounds.max, block.position)};
+    }
+    minGameObj->setLocalPosition(glm::min(pieceBounds.min, Vec2(0)) - blockSize / 2);
+}
+
+void Piece2D::UpdatePieceColor() {
+    if (blocksCount_ == 0) return;
+    const std::vector<int> stripes = stripeMap(shapeMatrix.cols(), static_cast<int>(blockColor.size()));
+    for (Block2D& block : std::span(blocks).first(blocksCount_)) {
+        block.setSprite(drawGrainShade(), blockColor[stripes[block.col]]);
+    }
+}
+
+void Piece2D::draw(Painter& painter) {
+    std::vector<Quad> quads;
+    quads.reserve(blocksCount_);
+    for (const Block2D& block : std::span(blocks).first(blocksCount_)) {
+        quads.push_back({Rect::centred(block.position, block.size), block.color});
+    }
+    painter.fillQuads(quads, color);
+}
+
+void Piece2D::CheckNFixSize() {
+    const auto longestSide = static_cast<float>(std::max(shapeMatrix.rows(), shapeMatrix.cols()));
+    scale = std::min(1.0f, globals().slotFillArea / (blockSize * longestSide));
+    node().scale = Vec2(scale);
+}
+
+void Piece2D::CheckNFixSameSize(int maxTile) {
+    const bool isLongBar = static_cast<BlockShape>(shapeId) == BlockShape::Straigt1x4;
+    const float side = blockSize * static_cast<float>(maxTile * globals().matrixExpandFactor);
+    const Vec2 fit = dock->size() * (isLongBar ? longBarFill : globals().slotFillArea) / side;
+    scale = std::min({1.0f, fit.x, fit.y});
+    node().scale = Vec2(scale);
+}
+
+void Piece2D::CheckNFixOversize() {
+    const Vec2 fit = dock->size() * oversizeFill / pieceBounds.size();
+    node().scale = Vec2(std::min({1.0f, fit.x, fit.y}));
+}
+
+void Piece2D::activate() {
+    tween::scale(node(), 1, resizeSeconds).ease(Ease::OutBack);
+}
+
+void Piece2D::deactivate() {
+    tween::cancel(node());
+    tween::scale(node(), startingScale, resizeSeconds).ease(Ease::InBack);
+}
+
+void Piece2D::movePiece(Vec2 targetPosition) {
+    tween::cancel(node());
+    if (!blocks.empty()) tween::moveLocal(node(), targetPosition - blocks[0].position, moveSeconds);
+}
+
+void Piece2D::PointerDown() {
+    if (isAlive && !inputsDisabled) boardSession().onPointerDown(*this);
+}
+
+void Piece2D::PointerUp() {
+    if (isAlive && !inputsDisabled) boardSession().onPointerUp(*this);
+}
+
+Vec2 Piece2D::pieceSize() const {
+    return Vec2(shapeMatrix.cols() + 1, shapeMatrix.rows() + 1) * blockSize;
+}
+
+std::vector<int> Piece2D::ColorIndex() const {
+    std::vector<int> indices(blockColor.size());
+    std::transform(blockColor.begin(), blockColor.end(), indices.begin(), indexOfSandColor);
+    return indices;
+}
+
+bool Piece2D::isSquarePiece() const {
+    return shapeMatrix.rows() == shapeMatrix.cols() &&
+           std::find(shapeMatrix.begin(), shapeMatrix.end(), 0) == shapeMatrix.end();
+}
+
+IntMatrix Piece2D::TransposeMatrix(const IntMatrix& matrix) {
+    IntMatrix transposed(matrix.cols(), matrix.rows());
+    for (int row = 0; row < matrix.rows(); ++row) {
+        for (int col = 0; col < matrix.cols(); ++col) transposed(col, row) = matrix(row, col);
+    }
+    return transposed;
+}
+
+void Piece2D::ReverseRowsInMatrix(IntMatrix& matrix) {
+    for (auto row = matrix.begin(); row != matrix.end(); row += matrix.cols()) {
+        std::reverse(row, row + matrix.cols());
+    }
+}
+
+}  // namespace pellora
