@@ -116,9 +116,6 @@ public:
     void SetOrganizePause(bool paused) { organizeIsPaused = paused; }
     /// Stores how full and how high the board is, and reports it when it gets crowded.
     void EventForBoardFill(int OccupiedCount) const;
-    /// Whether that report is out for the present crowding. It is kept between runs.
-    static bool boardFillEventSent();
-    static void setBoardFillEventSent(bool sent);
 
     // Clearing (BoardClears.cpp).
 

@@ -73,7 +73,7 @@ void Board2d::setClearing(bool clearing) {
 void Board2d::celebrate(const Region& region, SandColor color) {
     BoardSessionPort& session = boardSession();
     session.AnimateBG(lastMatchedPixelColor);
-    SoundManager::instance().PlayNewMatchSound(comboCount);
+    SoundManager::instance->PlayNewMatchSound(comboCount);
     if (comboCount >= comboBeforeShake && session.cameraShake()) session.cameraShake()->TriggerShake();
     ScoreDisplayAndAnim(region, session.GetBaseColorFromEnum(color));
 }

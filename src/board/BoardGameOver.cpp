@@ -30,7 +30,7 @@ void Board2d::HandleContinueScreenPop(bool didRevive) {
         boardSession().Reset(true);
         return;
     }
-    globals().setCurrentReviveCounts(0);
+    Globals::currentReviveCounts.set(0);
     boardSession().ShowBoardFillGreyScaleAnim(showGameOver);
     reportGameOver(scoreAndTimeEventParams());
 }

@@ -14,7 +14,8 @@ constexpr float fallStepsPerSandSpeed = 1.245f;
 
 constexpr float crowdedFill = 0.7f;
 constexpr float crowdedHeight = 0.85f;
-constexpr const char* boardFillEventSentKey = "boardFillEventSent";
+/// Set while the report on the present crowding is out.
+constexpr StoredFlag boardFillEventSent{"boardFillEventSent"};
 
 /// The cells that the piece's grains go to, bottom row first and each row from the left.
 std::vector<CellIndex> cellsUnder(const IntMatrix& piece, int startRow, int startCol) {
@@ -72,13 +73,13 @@ Sequence Board2d::ShapeFalling(TileList grains) {
 
 void Board2d::land(const TileList& grains) {
     boardSession().CheckAndShowAdBreak();
-    SoundManager::instance().PlaySandThudSound(1);
+    SoundManager::instance->PlaySandThudSound(1);
     landGrains(grains);
     for (SimpleTile* grain : grains) grain->CallAnimationCompleted(SimpleTile::DestroyAnimation);
     isShapeWaiting = false;
     organizeIsPaused = false;
     turnComboFlag = false;
-    SoundManager::instance().HapticVibration(HapticPlacement::SandTouch);
+    SoundManager::instance->HapticVibration(HapticFeedbackManager::HapticPlacement::SandTouch);
     OrganizePixels();
 }
 
@@ -126,22 +127,14 @@ void Board2d::EventForBoardFill(int OccupiedCount) const {
     globals().currentBoarHeightPercentage = height;
 
     const bool crowded = fill >= crowdedFill || height >= crowdedHeight;
-    if (crowded == boardFillEventSent()) return;
-    setBoardFillEventSent(crowded);
+    if (crowded == boardFillEventSent.get()) return;
+    boardFillEventSent.set(crowded);
     if (!crowded) return;
 
     EventParams params = scoreAndTimeEventParams();
     params["fillPercentage"] = fmt::format("{:.2f}", fill);
     params["highestRowPercentage"] = fmt::format("{:.2f}", height);
     servicesPort().sendAttributionEvent("board_fill", params);
-}
-
-bool Board2d::boardFillEventSent() {
-    return prefs().getInt(boardFillEventSentKey, 0) == 1;
-}
-
-void Board2d::setBoardFillEventSent(bool sent) {
-    prefs().setInt(boardFillEventSentKey, sent ? 1 : 0);
 }
 
 }  // namespace pellora

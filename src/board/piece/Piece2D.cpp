@@ -70,7 +70,7 @@ bool Piece2D::init(int id, IntMatrix matrix, float grainSize, float grainSpacing
     blockSize = grainSize;
     blockSpacing = grainSpacing;
     blockColor = std::move(colors);
-    if (globals().DevUser()) showDeveloperLabel();
+    if (Globals::DevUser()) showDeveloperLabel();
 
     isAlive = true;
     inputsDisabled = false;

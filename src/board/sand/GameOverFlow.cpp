@@ -5,7 +5,7 @@
 #include "foundation/screens/ScreenData.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/state/Globals.h"
-#include "foundation/state/UserProfile.h"
+#include "foundation/profile/UserProfile.h"
 
 namespace pellora {
 
@@ -25,7 +25,7 @@ EventParams scoreEventParams() {
 
 EventParams scoreAndTimeEventParams() {
     EventParams params = scoreEventParams();
-    params["gameTime"] = fmt::format("{}", GameStatsManager::GetTotalTime(TimeStatType::GamePlayTime));
+    params["gameTime"] = fmt::format("{}", GameStatsManager::Instance().GetTotalTime(TimeStatsType::GamePlayTime));
     return params;
 }
 

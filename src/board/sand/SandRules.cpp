@@ -5,7 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "foundation/state/Globals.h"
-#include "foundation/state/UserProfile.h"
+#include "foundation/profile/UserProfile.h"
 
 namespace pellora {
 

@@ -2,7 +2,7 @@
 
 #include "board/ports/BoardSessionPort.h"
 #include "foundation/state/Globals.h"
-#include "foundation/state/PlayerPrefManager.h"
+#include "foundation/prefs/PlayerPrefManager.h"
 
 namespace pellora {
 
@@ -11,7 +11,7 @@ void ThemeManager::LoadGamePlayTheme() {
 }
 
 void ThemeManager::SetGamePlayTheme(ThemeType type) {
-    if (find(type)) PlayerPrefManager::SetInt(PlayerPrefKeys::SelectedGamePlayTheme, static_cast<int>(type));
+    if (find(type)) PlayerPrefManager::Set(PlayerPrefKeys::SelectedGamePlayTheme, static_cast<int>(type));
     ShowGamePlayPreview(type);
 }
 
@@ -38,7 +38,7 @@ const ThemeData* ThemeManager::find(ThemeType type) const {
 }
 
 void ThemeManager::applyStored(int fallbackType, std::string_view caller) {
-    const int stored = PlayerPrefManager::GetInt(PlayerPrefKeys::SelectedGamePlayTheme, fallbackType);
+    const int stored = PlayerPrefManager::Get(PlayerPrefKeys::SelectedGamePlayTheme, fallbackType);
     const ThemeData* theme = find(static_cast<ThemeType>(stored));
     if (!theme) logInfo("ZT: {}: Selected theme not found, reverting to default theme.", caller);
     apply(theme ? *theme : gameplayThemes.at(0));
