@@ -1,6 +1,7 @@
 #include "board/BoardLayout.h"
 
 #include "engine/gfx/CellGrid.h"
+#include "engine/gfx/QuadBatch.h"
 #include "engine/gfx/Shape.h"
 #include "engine/time/Animator.h"
 

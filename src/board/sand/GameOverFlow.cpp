@@ -13,7 +13,7 @@ namespace {
 constexpr int dangerRows = 10;
 
 int hiddenScore() {
-    return globals().userProfile->scoreHidden;
+    return globals().userProfile->score();
 }
 }  // namespace
 

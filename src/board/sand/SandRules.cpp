@@ -32,7 +32,7 @@ PiecePlacementSide placementSide(int startCol, int boardCols, int sideColumns) {
 }
 
 int currentComboLimit() {
-    const int score = globals().userProfile->scoreHidden;
+    const int score = globals().userProfile->score();
     if (score <= lowScoreBandEnd) return globals().comboLimit0K;
     return score <= middleScoreBandEnd ? globals().comboLimit100K : globals().comboLimit1M;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 namespace pellora {
 
 /// The colours of sand. Saved games, starting pictures and palettes store these numbers.
@@ -26,6 +28,13 @@ constexpr SandColor sandColorOfIndex(int index) {
 
 constexpr int indexOfSandColor(SandColor color) {
     return static_cast<int>(color) - 1;
+}
+
+/// The member's name; "None" also for a value that names no colour.
+constexpr std::string_view nameOf(SandColor color) {
+    constexpr std::string_view names[] = {"Red", "Green", "Blue", "Yellow", "Pink", "Cyan", "Orange", "Purple"};
+    if (color >= SandColor::Red && color <= SandColor::Purple) return names[indexOfSandColor(color)];
+    return color == SandColor::Clear ? "Clear" : "None";
 }
 
 }  // namespace pellora
