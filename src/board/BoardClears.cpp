@@ -81,8 +81,8 @@ void Board2d::celebrate(const Region& region, SandColor color) {
 /// Line by line, either columns from the left or rows from the bottom.
 Sequence Board2d::sweep(Region region) {
     const bool byColumns = rng().range(1, 3) == 1;
-    const Cadence cadence =
-        byColumns ? Cadence::scaled(globals().sandSpeed, sweepColumnsPerSandSpeed) : Cadence(sweepRowsPerWait);
+    const Cadence cadence = byColumns ? Cadence::scaled(globals().sandSpeed, sweepColumnsPerSandSpeed)
+                                      : Cadence(sweepRowsPerWait);
     const int lines = byColumns ? cells.cols() : cells.rows();
     const int lineLength = byColumns ? cells.rows() : cells.cols();
 

@@ -41,7 +41,8 @@ public:
         if (columns() != cells.cols() || rows() != cells.rows()) resize(cells.cols(), cells.rows());
         clear();
         for (const SimpleTile& tile : cells) {
-            if (tile.image.active && tile.active()) set(tile.col, tile.row, tile.shownColor(), tile.image.scale);
+            if (tile.image.active && tile.active())
+                set(tile.col, tile.row, tile.shownColor(), tile.image.scale);
         }
         CellGrid::draw(painter);
     }

@@ -34,8 +34,8 @@ protected:
     static PiecePlacementSide drop(int row, int col, int rows, int cols, SandColor color) {
         const IntMatrix matrix(rows, cols, 1);
         EXPECT_TRUE(board().CanPlacePiece(matrix, row, col));
-        return board().PlacePiece(matrix, row, col,
-                                  std::vector<Block2D>(static_cast<size_t>(rows) * cols, {.baseColor = color}));
+        return board().PlacePiece(
+            matrix, row, col, std::vector<Block2D>(static_cast<size_t>(rows) * cols, {.baseColor = color}));
     }
 
     /// Falling grains count, and so do those being swept.
@@ -63,7 +63,8 @@ private:
         connectPort<BoardSessionPort, FakeBoardSession>(scenes().create("world"));
         ThemeManager::Instance().LoadGamePlayTheme();
         board().CreateBoard();
-        for (const auto type : {ScreenType::ReviveScreen, ScreenType::GameOverScreen, ScreenType::PauseScreen}) {
+        for (const auto type :
+             {ScreenType::ReviveScreen, ScreenType::GameOverScreen, ScreenType::PauseScreen}) {
             fakeScreen(type);
         }
     }

@@ -38,7 +38,8 @@ LerpAnimation LerpAnimationManager::StartLerp(LerpAnimation animation) {
 }
 
 void LerpAnimationManager::onUpdate() {
-    for (LerpAnimation& started : std::exchange(animsToAdd, {})) activeAnimations.push_back(std::move(started));
+    for (LerpAnimation& started : std::exchange(animsToAdd, {}))
+        activeAnimations.push_back(std::move(started));
 
     for (auto at = activeAnimations.end(); at != activeAnimations.begin();) {
         --at;

@@ -19,7 +19,8 @@ Vec2 InputManager::GetWorldPositionFromMouse(Vec2 screenPoint) {
 
 void InputManager::onUpdate() {
     if (!input().pointerPressed() && !input().pointerReleased()) return;
-    if (screens().stackCount() > 0 && screens().GetCurrentScreenType() != ScreenType::DiamondsAnimScreen) return;
+    if (screens().stackCount() > 0 && screens().GetCurrentScreenType() != ScreenType::DiamondsAnimScreen)
+        return;
 
     if (input().pointerPressed()) press();
     if (input().pointerReleased() && activeSlot) std::exchange(activeSlot, nullptr)->piece2D->PointerUp();

@@ -2,10 +2,10 @@
 
 #include "board/ports/BoardSessionPort.h"
 #include "board/progress/GameStatsManager.h"
+#include "foundation/profile/UserProfile.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/state/Globals.h"
-#include "foundation/profile/UserProfile.h"
 
 namespace pellora {
 
@@ -25,7 +25,8 @@ EventParams scoreEventParams() {
 
 EventParams scoreAndTimeEventParams() {
     EventParams params = scoreEventParams();
-    params["gameTime"] = fmt::format("{}", GameStatsManager::Instance().GetTotalTime(TimeStatsType::GamePlayTime));
+    params["gameTime"] =
+        fmt::format("{}", GameStatsManager::Instance().GetTotalTime(TimeStatsType::GamePlayTime));
     return params;
 }
 
@@ -43,7 +44,7 @@ void showGameOver() {
 }
 
 void reportGameOver(const EventParams& attributionParams) {
-    if (globals().isFirebaseInit) {
+    if (globals().isBackendInit) {
         servicesPort().sendAnalyticsEvent("Gameover", {{"score", std::to_string(hiddenScore())}});
     }
     servicesPort().sendAttributionEvent("Gameover", attributionParams);

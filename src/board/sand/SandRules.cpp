@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/Math.h"
-#include "foundation/state/Globals.h"
 #include "foundation/profile/UserProfile.h"
+#include "foundation/state/Globals.h"
 
 namespace pellora {
 

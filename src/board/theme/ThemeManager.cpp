@@ -1,8 +1,8 @@
 #include "board/theme/ThemeManager.h"
 
 #include "board/ports/BoardSessionPort.h"
-#include "foundation/state/Globals.h"
 #include "foundation/prefs/PlayerPrefManager.h"
+#include "foundation/state/Globals.h"
 
 namespace pellora {
 

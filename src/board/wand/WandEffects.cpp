@@ -73,7 +73,8 @@ struct BurstFrames {
 
 AnimatorHelperScript& buildWandAnimation(Node& parent) {
     Node& grip = parent.addChild("wandAnimator").at(gripOffset.x, gripOffset.y).setActive(false);
-    grip.addChild("sparks").at(-gripOffset.x, -gripOffset.y).add<Particles>(sparkStyle()).rate = sparksPerSecond;
+    grip.addChild("sparks").at(-gripOffset.x, -gripOffset.y).add<Particles>(sparkStyle()).rate =
+        sparksPerSecond;
     kit::picture(grip, "board/wand", wandSize).node().at(pictureOffset.x, pictureOffset.y);
 
     auto& helper = grip.add<AnimatorHelperScript>();

@@ -42,9 +42,11 @@ WandParts layOutWand(Node& root) {
     caption(panel, "Pick a color to make it vanish", hintY, kit::fontSize::small, kit::colors::softText);
     Node& noTarget =
         caption(panel, "Drag the target onto some sand", actionY, kit::fontSize::body, kit::colors::gold);
-    auto& use = kit::button(panel, "use", kit::Tone::Go).sized(useButtonSize.x, useButtonSize.y).at(0, actionY);
+    auto& use =
+        kit::button(panel, "use", kit::Tone::Go).sized(useButtonSize.x, useButtonSize.y).at(0, actionY);
     use.icon(kit::icons::wand).label("USE");
-    auto& close = kit::iconButton(panel, "close", kit::icons::close).at(Anchor::TopRight, -closeInset, -closeInset);
+    auto& close =
+        kit::iconButton(panel, "close", kit::icons::close).at(Anchor::TopRight, -closeInset, -closeInset);
 
     Graphic& swatch = buildWandMarker(root);
     Node& effect = root.addChild("WandEffect").setActive(false);

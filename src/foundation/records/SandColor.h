@@ -32,7 +32,8 @@ constexpr int indexOfSandColor(SandColor color) {
 
 /// The member's name; "None" also for a value that names no colour.
 constexpr std::string_view nameOf(SandColor color) {
-    constexpr std::string_view names[] = {"Red", "Green", "Blue", "Yellow", "Pink", "Cyan", "Orange", "Purple"};
+    constexpr std::string_view names[] = {"Red",  "Green", "Blue",   "Yellow",
+                                          "Pink", "Cyan",  "Orange", "Purple"};
     if (color >= SandColor::Red && color <= SandColor::Purple) return names[indexOfSandColor(color)];
     return color == SandColor::Clear ? "Clear" : "None";
 }
