@@ -2,6 +2,7 @@
 
 #include "engine/kit/Kit.h"
 #include "foundation/widgets/AnimatorHelperScript.h"
+#include "foundation/widgets/FontInitializer.h"
 
 namespace pellora {
 
@@ -14,6 +15,7 @@ SceneParent& addPanel(Node& scene, SceneName name) {
     auto& panel = scene.addChild("panel").add<SceneParent>(name);
     kit::backdrop(panel.node().addChild("behind").add<Canvas>(Canvas::behindWorld).node());
     panel.mainCanvas = panel.node().addChild("Canvas").add<Canvas>().node();
+    panel.mainCanvas->add<FontInitializer>();
     return panel;
 }
 

@@ -1,0 +1,95 @@
+#include "foundation/dialogs/ExButton.h"
+#include "support/FoundationTest.h"
+#include "support/Ui.h"
+
+namespace pellora {
+namespace {
+
+class DialogsTest : public FoundationTest {
+protected:
+    static void open(ScreenType type, const std::any& record) {
+        screens().pushScreen(type, record);
+        runSeconds(1);
+    }
+    Action note(const char* word) {
+        return [this, word] { trace += word; };
+    }
+
+    std::string trace;
+};
+
+TEST_F(DialogsTest, InputIsCountedWithoutBlanksAndHandedOverWithThem) {
+    const std::vector<std::string> invalid{"Guest"};
+    const std::pair<const char*, const char*> cases[] = {
+        {"a b", "Name should have at least 3 characters"},
+        {"abcdefghijklm", "Name should not have more than 12 characters"},
+        {"Guest", "This value is invalid"},
+        {"guest", ""},
+        {"éééééééééééé", ""},
+    };
+    for (const auto& [text, error] : cases) EXPECT_EQ(inputError(text, 3, 12, invalid), error) << text;
+
+    const auto save = [this](const std::string& text) { trace += text; };
+    open(ScreenType::InputDialogSmall, InputDialogData{"Name", "Enter Name", 3, 12, invalid, save, " a b"});
+    tap("Save");
+    EXPECT_TRUE(showsText("at least 3"));
+    runSeconds(0.5);
+    tap("#input");
+    typeText(" c ");
+    EXPECT_FALSE(showsText("at least 3"));
+    tap("Save");
+    EXPECT_EQ(trace, " a b c ");
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(DialogsTest, AChoiceRunsOnlyTheAnswerThatWasGiven) {
+    ChoiceDialogSmallTwoBtnsData question{"Sure?", "Really?",    {"Yes", "No"}, {note("yes "), {}},
+                                          {},      note("back ")};
+    const ScreenType type = ScreenType::ChoiceDialogSmallTwoBtns;
+    open(type, question);
+    EXPECT_TRUE(showsText("SURE?"));
+    tap("Yes");
+    open(type, question);
+    tap("No");
+
+    question.buttonCallbacks.pop_back();
+    open(type, question);
+    EXPECT_TRUE(tappableControls().empty());
+    pressBack();
+    EXPECT_EQ(trace, "yes back ");
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(DialogsTest, MessagesReportEveryCloseAndTheLoaderOnlyTheBackKey) {
+    open(ScreenType::InfoDialog, InfoData{.title = "a", .infoText = "b", .onPop = note("ok ")});
+    open(ScreenType::InfoDialogSmall, InfoData{.title = "c", .infoText = "d", .onPop = note("small ")});
+    open(ScreenType::Loader, LoaderData{note("unwanted ")});
+    screens().popScreen(ScreenType::Loader);
+    open(ScreenType::Loader, LoaderData{note("loader ")});
+    pressBack();
+    pressBack();
+    runSeconds(0.3);
+    tap("OK");
+    open(ScreenType::InfoDialog, LoaderData{note("wrong record ")});
+    pressBack();
+    EXPECT_EQ(trace, "loader small ok ");
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(DialogsTest, ATallScreenShrinksAllButTheInputDialog) {
+    restart({.screenSize = {1080, 2400}});
+    open(ScreenType::InfoDialogSmall, InfoData{});
+    open(ScreenType::InputDialogSmall, InputDialogData{});
+    EXPECT_FLOAT_EQ(canvas->find("InfoDialogSmall")->find("dialog")->scale.x, 0.8f);
+    EXPECT_FLOAT_EQ(canvas->find("InputDialogSmall")->find("dialog")->scale.x, 1);
+}
+
+TEST_F(DialogsTest, ASwitchedOffButtonFadesItsLabel) {
+    auto& button = canvas->addChild("button").add<ExButton2>();
+    button.Text = button.node().add<Text>("label");
+    button.setInteractable(false);
+    EXPECT_EQ(button.Text->color.a, 0.5f);
+}
+
+}  // namespace
+}  // namespace pellora
