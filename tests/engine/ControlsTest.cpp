@@ -114,8 +114,10 @@ TEST_F(InputFieldTest, TheEditEndsOnceAndBeforeAnotherControlIsClicked) {
     pressKey(Key::Enter);
     typeText("b");
     pressKey(Key::Up);
-    typeText("c");
-    tap("#save");
+    input().feedText("c");
+    input().feedPointerDown(at(0, -400));
+    input().feedPointerUp(at(0, -400));
+    runFrames(3);
     EXPECT_THAT(clicks, ElementsAre("end a", "end ac\nb", "save"));
 }
 

@@ -75,6 +75,8 @@ void Input::beginFrame() {
         // What is dragged must have a frame to follow the last move before it is let go.
         const auto* change = std::get_if<PointerChange>(&waiting_.front());
         if (change && change->kind == PointerChange::Up && frame_.pointer != pointerBefore) break;
+        // And a field must get what was typed before a press ends its edit.
+        if (change && change->kind == PointerChange::Down && !frame_.typed.empty()) break;
         full = std::visit([this](const auto& event) { return take(event); }, waiting_.front());
     }
 

@@ -70,8 +70,8 @@ void Dropdown::close() {
 
 void Dropdown::placePanel(Node& panel) const {
     const Rect own = panel.parent()->worldTransform().inverse().bounds(node().worldBounds());
-    const int rows = std::min(static_cast<int>(options_.size()), style.maxVisibleRows);
-    const float height = static_cast<float>(rows) * style.rowHeight;
+    const float height =
+        std::min(static_cast<float>(options_.size()), style.maxVisibleRows) * style.rowHeight;
     const float edge = Canvas::height / 2;
 
     const bool fitsBelow = own.min.y - height >= -edge;

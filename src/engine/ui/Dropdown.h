@@ -13,8 +13,8 @@ class Text;
 /// The look of a dropdown's open list. A hook left empty gives a plain one.
 struct DropdownStyle {
     float rowHeight = Control::minTouchSize;
-    /// A longer list scrolls.
-    int maxVisibleRows = 7;
+    /// A longer list scrolls; a row cut in half shows that it does.
+    float maxVisibleRows = 6.5f;
     /// Draws the panel behind the rows.
     std::function<void(Node& panel)> dressPanel;
     /// Draws one row with its label. The row already has its `Button`.
