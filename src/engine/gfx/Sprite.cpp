@@ -103,14 +103,16 @@ Sprite Sprite::art(std::string_view name) {
 
 Sprite Sprite::fromSvg(std::string svg) {
     Sprite sprite;
-    sprite.source_ = std::make_shared<Source>(Source{.size = svgSize(svg), .svg = std::move(svg)});
+    const Vec2 size = svgSize(svg);
+    sprite.source_ = std::make_shared<Source>(Source{.size = size, .svg = std::move(svg)});
     return sprite;
 }
 
 Sprite Sprite::fromBitmap(Bitmap bitmap) {
     Sprite sprite;
     if (bitmap.empty()) return sprite;
-    sprite.source_ = std::make_shared<Source>(Source{.size = bitmap.size(), .bitmap = std::move(bitmap)});
+    const Vec2 size = bitmap.size();
+    sprite.source_ = std::make_shared<Source>(Source{.size = size, .bitmap = std::move(bitmap)});
     return sprite;
 }
 

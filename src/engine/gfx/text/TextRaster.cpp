@@ -75,6 +75,7 @@ Bitmap outlineOf(const Bitmap& ink, float radius, Pixel color) {
     const int reach = static_cast<int>(radius) + 1;
     const int side = 2 * reach + 1;
     std::vector<int> disc;
+    disc.reserve(side * side);
     for (int i = 0; i < side * side; ++i) {
         disc.push_back(roundToInt((radius - length(Vec2(Vec2i{i % side, i / side} - reach))) * full));
     }
