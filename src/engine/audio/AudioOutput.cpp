@@ -17,7 +17,9 @@ namespace pellora {
 
 namespace {
 constexpr int fadeOutFrames = 6;
-}
+/// A mono clip reaches each of two loudspeakers at less than half its level; this makes up for that.
+constexpr float stereoGain = 2;
+}  // namespace
 
 struct AudioOutput::State {
     ALCdevice* device = nullptr;
@@ -115,7 +117,7 @@ void AudioOutput::closeChannel(unsigned channel) {
 }
 
 void AudioOutput::update(float masterVolume) {
-    alListenerf(AL_GAIN, masterVolume);
+    alListenerf(AL_GAIN, masterVolume * (state_->loopback ? 1 : stereoGain));
     for (auto& [channel, framesLeft] : state_->closing) {
         if (--framesLeft > 0) continue;
         alDeleteSources(1, &channel);
