@@ -17,8 +17,8 @@ namespace pellora {
 
 namespace {
 constexpr int fadeOutFrames = 6;
-/// A mono clip reaches each of two loudspeakers at less than half its level; this makes up for that.
-constexpr float stereoGain = 2;
+/// A mono clip reaches each of two loudspeakers at about 0.6 of its level; this makes up for that.
+constexpr float stereoGain = 1.6f;
 }  // namespace
 
 struct AudioOutput::State {
