@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "foundation/json/Json.h"
+
+namespace pellora {
+namespace {
+
+enum class Shade : std::uint8_t { Light, Dark };
+
+struct Grain {
+    Shade shade = Shade::Light;
+    float factor = 1;
+
+    RECORD_FIELDS(shade, factor)
+};
+
+struct Named {
+    NullableText name;
+    NullableText note = "";
+
+    RECORD_FIELDS(name, note)
+};
+
+struct Pile : Named {
+    int height = -1;
+    bool resting = false;
+    std::int64_t stamp = 0;
+    DateTime made;
+    std::vector<Grain> grains;
+    std::map<std::string, int> counts;
+    std::optional<Grain> top;
+    JsonValue extra;
+
+    DERIVED_RECORD_FIELDS(Named, height, resting, stamp, made, grains, counts, top, extra)
+};
+
+TEST(Json, ReadsAndWritesEveryKindOfFieldInListedOrder) {
+    const std::string text =
+        R"({"name":null,"note":"","height":-2147483648,"resting":true,"stamp":631139040000000001,)"
+        R"("made":"2024-02-29T23:59:58","grains":[{"shade":1,"factor":0.7},{"shade":0,"factor":1.0}],)"
+        R"("counts":{"a\"b":2},"top":null,"extra":{"z":[],"a":[1.50,"x",null,{}]}})";
+    for (const JsonMatch match : {JsonMatch::Lenient, JsonMatch::Exact}) {
+        const Pile pile = fromJson<Pile>(text, match).value();
+        EXPECT_EQ(pile.grains.at(0).factor, 0.7f);
+        EXPECT_EQ(pile.made, DateTime::of(2024, 2, 29, 23, 59, 58));
+        EXPECT_EQ(toJson(pile), text);
+    }
+}
+
+TEST(Json, LenientReadingForgivesCaseAndQuotesAndExactReadingDoesNot) {
+    const Pile pile = fromJson<Pile>(R"({"NAME":0.40,"Height":"12","resting":"True","stamp":1e3})").value();
+    EXPECT_EQ(pile.name, "0.40");
+    EXPECT_EQ(pile.height, 12);
+    EXPECT_TRUE(pile.resting);
+    EXPECT_EQ(pile.stamp, 1000);
+    EXPECT_EQ(fromJson<Pile>(R"({"height":1,"HEIGHT":2})").value().height, 1);
+
+    EXPECT_EQ(fromJson<Pile>(R"({"Height":12})", JsonMatch::Exact).value().height, -1);
+    EXPECT_FALSE(fromJson<Pile>(R"({"height":"12"})", JsonMatch::Exact));
+}
+
+TEST(Json, NullClearsOnlyWhatCanBeNull) {
+    const Pile pile = fromJson<Pile>(R"({"note":null,"height":null,"grains":null,"unknown":[1]})").value();
+    EXPECT_TRUE(pile.note.isNull());
+    EXPECT_EQ(pile.height, -1);
+    EXPECT_FALSE(fromJsonOrThrow<Pile>("null"));
+}
+
+TEST(Json, RefusesHostileText) {
+    const std::vector<std::string> texts{
+        "",
+        "{",
+        "[]",
+        "7",
+        "{} {}",
+        "{height:1}",
+        "{\"name\":\"\xff\"}",
+        R"({"height":2147483648})",
+        R"({"height":1.5})",
+        R"({"height":"many"})",
+        R"({"height":[1]})",
+        R"({"stamp":9223372036854775808})",
+        R"({"stamp":1e300})",
+        R"({"stamp":1e999})",
+        R"({"top":{"shade":256}})",
+        R"({"top":{"factor":1e39}})",
+        R"({"top":{"factor":"nan"}})",
+        R"({"made":"2023-02-29"})",
+        R"({"name":{}})",
+        R"({"grains":{}})",
+        R"({"grains":[3]})",
+        "{\"extra\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_THROW(fromJsonOrThrow<Pile>(text), JsonError) << text.substr(0, 40);
+    }
+}
+
+TEST(Json, WhateverIsWrittenCanBeRead) {
+    const std::string awkward("\"\\\n\t\0\x1f \u00e9\U0001F3DC", 13);
+    const Named named = fromJson<Named>(toJson(Named{awkward, "cut \xe2\x82"})).value();
+    EXPECT_EQ(named.name, awkward);
+    EXPECT_EQ(named.note, "cut \uFFFD");
+
+    for (const float factor : {0.1f, 1e-30f, 16777216.0f, std::numeric_limits<float>::max()}) {
+        EXPECT_EQ(fromJson<Grain>(toJson(Grain{.factor = factor})).value().factor, factor);
+    }
+    EXPECT_TRUE(fromJson<Grain>(toJson(Grain{.factor = std::numeric_limits<float>::quiet_NaN()})));
+}
+
+TEST(Json, DumpsFieldsAsPeopleReadThem) {
+    Pile pile;
+    pile.name = "a \"dune\"";
+    std::string dump;
+    for (const DumpedField& field : dumpFields(pile)) dump += field.key + '=' + field.text + ';';
+    EXPECT_EQ(dump,
+              "name=a \"dune\";note=;height=-1;resting=false;stamp=0;made=0001-01-01T00:00:00;grains=[];"
+              "counts={};top=;extra=;");
+}
+
+}  // namespace
+}  // namespace pellora
