@@ -18,7 +18,8 @@ protected:
     }
 
     static int rowOfLoneGrain() {
-        return std::ranges::find(board().cells, true, [](const SimpleTile& t) { return t.image.active; })->row;
+        return std::ranges::find(board().cells, true, [](const SimpleTile& t) { return t.image.active; })
+            ->row;
     }
 
     /// Up to that row, in columns of two colours so that nothing clears.
@@ -80,7 +81,8 @@ TEST_F(BoardCycle, ClearsChainAndScoreWithTheCombo) {
 
 TEST_F(BoardCycle, TheComboLimitFollowsTheScore) {
     globals().comboLimit0K = 5;
-    for (const auto& [score, limit] : {std::pair{100'000, 5}, {100'001, 10}, {1'000'000, 10}, {1'000'001, 20}}) {
+    for (const auto& [score, limit] :
+         {std::pair{100'000, 5}, {100'001, 10}, {1'000'000, 10}, {1'000'001, 20}}) {
         profile().setScore(score);
         EXPECT_EQ(currentComboLimit(), limit);
     }
