@@ -1,6 +1,7 @@
 #include "board/canvas/Board.h"
 
 #include "board/canvas/CanvasBoardLayout.h"
+#include "board/grid/GridLookups.h"
 #include "board/ports/BoardSessionPort.h"
 #include "engine/scene/Camera.h"
 #include "engine/time/Clocks.h"

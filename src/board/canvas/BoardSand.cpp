@@ -1,6 +1,7 @@
 // How pieces fall and sand settles on the canvas board.
 #include "board/canvas/Block.h"
 #include "board/canvas/Board.h"
+#include "board/grid/GridLookups.h"
 #include "board/ports/BoardSessionPort.h"
 #include "board/sand/SandMotion.h"
 #include "engine/time/Tween.h"

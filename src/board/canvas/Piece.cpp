@@ -46,7 +46,7 @@ Block& Piece::addBlock() {
 bool Piece::init(Deal deal) {
     if (!checkStripes(deal.shapeMatrix.cols(), static_cast<int>(deal.colors.size()))) return false;
     shapeId = deal.shapeId;
-    shapeMatrix = std::move(deal.shapeMatrix);
+    shapeMatrix = originalShapeMatrix = std::move(deal.shapeMatrix);
     blockSize = deal.blockSize;
     blockSpacing = deal.blockSpacing;
     blockColor = std::move(deal.colors);
