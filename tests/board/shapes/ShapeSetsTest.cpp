@@ -1,0 +1,57 @@
+#include <map>
+#include <set>
+
+#include "board/shapes/DifficultyConfigs.h"
+#include "support/EngineTest.h"
+
+namespace pellora {
+namespace {
+
+using ShapeSetsTest = EngineTest;
+
+std::vector<int> idsOf(GameDifficulty type) {
+    const DifficultyData data = DifficultyConfigs::instance().GetDifficultyData(type);
+    std::vector<int> ids;
+    for (const BlockBaseData& shape : data.currentShapesList) ids.push_back(shape.id);
+    return ids;
+}
+
+TEST_F(ShapeSetsTest, TheCatalogueHasOneShapeForEachIdAndFamiliesShareTheirSize) {
+    std::map<int, long> cellsOfFamily;
+    for (int id = 1; id <= 56; ++id) {
+        const BlockDef* block = BlocksListData::GetBlockByID(id);
+        ASSERT_NE(block, nullptr) << id;
+        for (int other = 1; other < id; ++other) EXPECT_NE(BlocksListData::GetBlockByID(other)->shape, block->shape) << id;
+        if (block->blockFamilyType == 0) continue;
+        const long cells = std::ranges::count(block->shape, 1);
+        EXPECT_EQ(cellsOfFamily.emplace(block->blockFamilyType, cells).first->second, cells) << id;
+    }
+    EXPECT_EQ(BlocksListData::GetBlockByID(0), nullptr);
+    EXPECT_EQ(BlocksListData::GetBlockByID(57), nullptr);
+    EXPECT_EQ(nameOf(BlockShape::HyphenT_270), "HyphenT_270");
+    EXPECT_EQ(BlocksListData::GetBlockByID(static_cast<int>(BlockShape::J_90))->shape, (IntMatrix{{1, 0, 0}, {1, 1, 1}}));
+}
+
+TEST_F(ShapeSetsTest, EachSetListsItsShapes) {
+    EXPECT_EQ(idsOf(GameDifficulty::Pellora), (std::vector{3, 10, 26, 28, 32, 33, 38, 37}));
+    EXPECT_EQ(idsOf(GameDifficulty::Easy).size(), 33u);
+    EXPECT_EQ(idsOf(GameDifficulty::Medium).size(), 32u);
+    const std::vector<int> hard = idsOf(GameDifficulty::Hard);
+    EXPECT_EQ(std::set(hard.begin(), hard.end()).size(), 36u);
+
+    DifficultyConfigs::instance().difficultyData.emplace_back().type = GameDifficulty::Extream;
+    EXPECT_TRUE(idsOf(GameDifficulty::Extream).empty());
+}
+
+TEST_F(ShapeSetsTest, ADevelopersSelectionIsDealtUntilTheAppEnds) {
+    DifficultyConfigs& sets = DifficultyConfigs::instance();
+    sets.pelloraBlockShape = allBlockShapes();
+    for (const BlockShape excluded : sets.quillonExceptList) std::erase(sets.pelloraBlockShape, excluded);
+    EXPECT_EQ(idsOf(GameDifficulty::Pellora), (std::vector{1, 3, 4, 5, 6, 7, 8, 10, 12, 26, 28, 30, 31, 32, 33, 38, 39}));
+
+    restartEngine();
+    EXPECT_EQ(idsOf(GameDifficulty::Pellora).size(), 8u);
+}
+
+}  // namespace
+}  // namespace pellora
