@@ -1,5 +1,6 @@
 #include "board/Board2d.h"
 
+#include "board/grid/GridLookups.h"
 #include "board/ports/BoardSessionPort.h"
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "engine/time/Clocks.h"
@@ -132,9 +133,7 @@ int Board2d::GetLowestEmptyRowInCol(int col) const {
 }
 
 CellIndex Board2d::GetHighestRowNCol() const {
-    const int row = std::max(GetLowestEmptyRow() - 1, 0);
-    const int col = firstOccupiedCol(cells, row);
-    return col < 0 ? CellIndex{} : CellIndex{row, col};
+    return highestGrain(cells).value_or(CellIndex{});
 }
 
 bool Board2d::isTileOccupiedAboveLine() const {

@@ -169,7 +169,6 @@ private:
     void celebrate(const Region& region, SandColor color);
     Sequence sweep(Region region);
     void vacateSweptCells();
-    void countLandingWithoutClear();
 
     Sequence removeTiles(TileList tiles, Action onAllDestroyed);
     static Sequence shrinkAway(TileList tiles);

@@ -2,6 +2,7 @@
 #include "board/Board2d.h"
 #include "board/effects/CameraShake.h"
 #include "board/ports/BoardSessionPort.h"
+#include "board/sand/ClearScoring.h"
 #include "engine/core/Random.h"
 #include "engine/time/Clocks.h"
 #include "foundation/sound/SoundManager.h"
@@ -32,16 +33,7 @@ void Board2d::CheckForMatchingRows(std::function<void(bool)> OnMatchCheckComplet
     const bool searched = !gameOverFlag;
     OnMatchCheckCompleted(false);
     OnMergedCompleted.raise();
-    if (searched && !turnComboFlag) countLandingWithoutClear();
-}
-
-void Board2d::countLandingWithoutClear() {
-    if (NoRowsMatchCounter >= NoRowsMatchLimit) {
-        boardSession().OnComboReset();
-        comboCount = 0;
-        NoRowsMatchCounter = 0;
-    }
-    ++NoRowsMatchCounter;
+    if (searched && !turnComboFlag) countLandingWithoutClear(comboCount, NoRowsMatchCounter, NoRowsMatchLimit);
 }
 
 Sequence Board2d::clear(Region region, SandColor color, std::function<void(bool)> onSwept) {
@@ -125,12 +117,7 @@ bool Board2d::IterativeFloodFill(int startRow, int startCol, SandColor targetCol
 void Board2d::ScoreDisplayAndAnim(const Region& visited, Color color) {
     ++comboCount;
     NoRowsMatchCounter = 0;
-    const int score = clearScore(sizeOf(visited), globals().baseScore(), comboCount, currentComboLimit());
-    if (boardSession().isVisualTutorialRunning()) {
-        boardSession().ShowScoreIncrementAnim(score, comboCount, color, centreOnScreen());
-    } else {
-        AddScore(score, comboCount, color, centreOnScreen());
-    }
+    awardClear(sizeOf(visited), comboCount, color, centreOnScreen());
 }
 
 void Board2d::AddScore(int score, int comboCounter, Color color, Vec2 screenPosition) {

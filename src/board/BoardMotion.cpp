@@ -1,5 +1,6 @@
 // A dropped piece falls as a block, and settles as sand.
 #include "board/Board2d.h"
+#include "board/grid/GridLookups.h"
 #include "board/ports/BoardSessionPort.h"
 #include "board/sand/GameOverFlow.h"
 #include "board/sand/SandMotion.h"
@@ -30,13 +31,7 @@ std::vector<CellIndex> cellsUnder(const IntMatrix& piece, int startRow, int star
 }  // namespace
 
 bool Board2d::CanPlacePiece(const IntMatrix& pieceMatrix, int startRow, int startCol) const {
-    const auto isFree = [this](CellIndex at) {
-        if (!cells.contains(at.row, at.col)) return false;
-        const SimpleTile& tile = cells(at.row, at.col);
-        return tile.cellState == CellState::Empty && !tile.holdsFallingGrain && !tile.animatorEnabled();
-    };
-    const std::vector<CellIndex> covered = cellsUnder(pieceMatrix, startRow, startCol);
-    return !gameOverFlag && std::all_of(covered.begin(), covered.end(), isFree);
+    return !gameOverFlag && allCellsFree(cells, cellsUnder(pieceMatrix, startRow, startCol));
 }
 
 PiecePlacementSide Board2d::PlacePiece(const IntMatrix& pieceMatrix, int startRow, int startCol,

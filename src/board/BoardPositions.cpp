@@ -1,5 +1,6 @@
 // Where the board's cells lie in the world.
 #include "board/Board2d.h"
+#include "board/grid/GridLookups.h"
 #include "board/ports/BoardSessionPort.h"
 #include "engine/scene/Camera.h"
 #include "foundation/state/Globals.h"
@@ -48,9 +49,7 @@ Vec2 Board2d::GetTileLocalPosition(int row, int col) const {
 
 SimpleTile& Board2d::GetTileAtPosition(Vec2 findPosition) {
     const Vec2 local = tilesParent->worldTransform().inverse().apply(findPosition);
-    const Vec2 inCells = (local - (firstCell_ - tileSize / 2)) / tileSize;
-    return cells(std::clamp(roundToInt(inCells.y), 0, cells.rows() - 1),
-                 std::clamp(roundToInt(inCells.x), 0, cells.cols() - 1));
+    return cellAtCorner(cells, (local - (firstCell_ - tileSize / 2)) / tileSize);
 }
 
 Vec2 Board2d::GetHighestPixelPos() const {

@@ -16,9 +16,6 @@ namespace pellora {
 namespace {
 constexpr float resizeSeconds = 0.02f;
 constexpr float moveSeconds = 0.01f;
-/// Shares of the slot, for the bar of four cells and for the fit by extent.
-constexpr float longBarFill = 0.7f;
-constexpr float oversizeFill = 0.75f;
 
 constexpr Color firstSetLabel{0, 1, 0, 1};
 constexpr Color addedSetLabel{1, 0.92156863f, 0.015686275f, 1};
@@ -39,14 +36,6 @@ Color labelColor(BlockShape shape) {
 }
 }  // namespace
 
-std::vector<int> stripeMap(int columns, int colors) {
-    std::vector<int> stripes;
-    for (int color = 0; color < colors; ++color) stripes.insert(stripes.end(), columns / colors, color);
-    const int middleColor = stripes[columns / 2];
-    stripes.insert(stripes.begin() + columns / 2, columns % colors, middleColor);
-    return stripes;
-}
-
 void Piece2D::onCreate() {
     minGameObj = node().addChild("minGameObj");
 }
@@ -61,10 +50,7 @@ void Piece2D::onDisable() {
 
 bool Piece2D::init(int id, IntMatrix matrix, float grainSize, float grainSpacing, Vec2 initPos,
                    std::vector<SandColor> colors) {
-    if (colors.empty() || std::ssize(colors) > matrix.cols()) {
-        logError("A piece of {} columns cannot have {} colours", matrix.cols(), colors.size());
-        return false;
-    }
+    if (!checkStripes(matrix.cols(), static_cast<int>(colors.size()))) return false;
     shapeId = id;
     shapeMatrix = std::move(matrix);
     blockSize = grainSize;
@@ -146,16 +132,12 @@ void Piece2D::CheckNFixSize() {
 }
 
 void Piece2D::CheckNFixSameSize(int maxTile) {
-    const bool isLongBar = static_cast<BlockShape>(shapeId) == BlockShape::Straigt1x4;
-    const float side = blockSize * static_cast<float>(maxTile * globals().matrixExpandFactor);
-    const Vec2 fit = dock->size() * (isLongBar ? longBarFill : globals().slotFillArea) / side;
-    scale = std::min({1.0f, fit.x, fit.y});
+    scale = sameSizeScale(dock->size(), shapeId, blockSize, maxTile);
     node().scale = Vec2(scale);
 }
 
 void Piece2D::CheckNFixOversize() {
-    const Vec2 fit = dock->size() * oversizeFill / pieceBounds.size();
-    node().scale = Vec2(std::min({1.0f, fit.x, fit.y}));
+    node().scale = Vec2(oversizeScale(dock->size(), pieceBounds.size()));
 }
 
 void Piece2D::activate() {
@@ -191,22 +173,7 @@ std::vector<int> Piece2D::ColorIndex() const {
 }
 
 bool Piece2D::isSquarePiece() const {
-    return shapeMatrix.rows() == shapeMatrix.cols() &&
-           std::find(shapeMatrix.begin(), shapeMatrix.end(), 0) == shapeMatrix.end();
-}
-
-IntMatrix Piece2D::TransposeMatrix(const IntMatrix& matrix) {
-    IntMatrix transposed(matrix.cols(), matrix.rows());
-    for (int row = 0; row < matrix.rows(); ++row) {
-        for (int col = 0; col < matrix.cols(); ++col) transposed(col, row) = matrix(row, col);
-    }
-    return transposed;
-}
-
-void Piece2D::ReverseRowsInMatrix(IntMatrix& matrix) {
-    for (auto row = matrix.begin(); row != matrix.end(); row += matrix.cols()) {
-        std::reverse(row, row + matrix.cols());
-    }
+    return isSolidSquare(shapeMatrix);
 }
 
 }  // namespace pellora

@@ -4,15 +4,12 @@
 #include <vector>
 
 #include "board/piece/Block2D.h"
+#include "board/piece/PieceShapes.h"
 #include "engine/core/Matrix.h"
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Node.h"
 
 namespace pellora {
-
-/// For each of `columns` columns, the index of its colour: equal stripes, with the spare columns given to
-/// the middle one. Needs 1 to `columns` colours.
-std::vector<int> stripeMap(int columns, int colors);
 
 /// Draws a shape as grains in vertical stripes of colour, shrinks to fit its slot and grows to the board's
 /// scale when it is picked up. The session drags it. Made by `buildTraySlot`, and reused for every deal.
@@ -72,10 +69,6 @@ public:
     /// Other ways to fit the slot: as if it were `maxTile` shape cells across, and by its real extent.
     void CheckNFixSameSize(int maxTile);
     void CheckNFixOversize();
-
-    static IntMatrix TransposeMatrix(const IntMatrix& matrix);
-    /// Mirrors it from left to right.
-    static void ReverseRowsInMatrix(IntMatrix& matrix);
 
     void draw(Painter& painter) override;
 
