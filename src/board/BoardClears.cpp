@@ -33,7 +33,8 @@ void Board2d::CheckForMatchingRows(std::function<void(bool)> OnMatchCheckComplet
     const bool searched = !gameOverFlag;
     OnMatchCheckCompleted(false);
     OnMergedCompleted.raise();
-    if (searched && !turnComboFlag) countLandingWithoutClear(comboCount, NoRowsMatchCounter, NoRowsMatchLimit);
+    if (searched && !turnComboFlag)
+        countLandingWithoutClear(comboCount, NoRowsMatchCounter, NoRowsMatchLimit);
 }
 
 Sequence Board2d::clear(Region region, SandColor color, std::function<void(bool)> onSwept) {

@@ -23,7 +23,9 @@ void showSprite(Image& image, const Sprite& sprite) {
 }  // namespace
 
 void Block::onCreate() {
-    const auto layer = [this](const char* name, Color color) { return &node().addChild(name).stretch().add<Image>(color); };
+    const auto layer = [this](const char* name, Color color) {
+        return &node().addChild(name).stretch().add<Image>(color);
+    };
     m_shadowImage = layer("shadow", kit::colors::textShadow);
     m_shadowImage->node().at(0, -shadowDrop).setActive(false);
     m_blockImage = layer("image", Color::clear());
@@ -39,7 +41,8 @@ void Block::setSprite(const Sprite& sprite, Color visible, Color base) {
 }
 
 void Block::setColor(Color color) {
-    m_blockImage->color = {toEightBits(color.r), toEightBits(color.g), toEightBits(color.b), toEightBits(color.a)};
+    m_blockImage->color = {toEightBits(color.r), toEightBits(color.g), toEightBits(color.b),
+                           toEightBits(color.a)};
 }
 
 void Block::setSize(Vec2 size) {
@@ -47,7 +50,8 @@ void Block::setSize(Vec2 size) {
 }
 
 void Block::ShowShadow(bool isShowShadow) {
-    m_shadowImage->node().setActive(isShowShadow && isActive && !sameColor(m_blockImage->color, Color::clear()));
+    m_shadowImage->node().setActive(isShowShadow && isActive &&
+                                    !sameColor(m_blockImage->color, Color::clear()));
 }
 
 void Block::SetCollectable(const Sprite& spr) {

@@ -17,8 +17,9 @@ namespace pellora {
 
 class Block;
 
-/// Runs the cycle of `Board2d` with its own pacing and game-over line, and with row 0 of a piece at the bottom.
-/// Add it to a sized node under a canvas, call `CreateBoard` once, and show it with `ChangeCellsStatus`.
+/// Runs the cycle of `Board2d` with its own pacing and game-over line, and with row 0 of a piece at the
+/// bottom. Add it to a sized node under a canvas, call `CreateBoard` once, and show it with
+/// `ChangeCellsStatus`.
 class Board : public Component {
 public:
     using Tiles = std::vector<SimpleBoardTile*>;
@@ -85,7 +86,8 @@ public:
 
     bool CanPlacePiece(const IntMatrix& pieceMatrix, int startRow, int startCol) const;
     /// Lays a piece that fits, in the colours of its `blocks`, and starts its fall.
-    PiecePlacementSide PlacePiece(const IntMatrix& pieceMatrix, int startRow, int startCol, const std::vector<Block*>& blocks);
+    PiecePlacementSide PlacePiece(const IntMatrix& pieceMatrix, int startRow, int startCol,
+                                  const std::vector<Block*>& blocks);
     /// Starts the settle, unless one is running. It ends in a match check.
     void OrganizePixels();
     void SetOrganizePause(bool status) { organizeIsPaused = status; }

@@ -24,7 +24,8 @@ void Board::CheckForMatchingRows(std::function<void(bool)> OnMatchCheckCompleted
     const bool playing = !gameOverFlag;
     std::optional<Region> region = playing ? IsConnectedEdgeToEdge().first : std::nullopt;
     if (region) {
-        matchCheckCoroutine = startSequence(motions_, clear(std::move(*region), std::move(OnMatchCheckCompleted)));
+        matchCheckCoroutine =
+            startSequence(motions_, clear(std::move(*region), std::move(OnMatchCheckCompleted)));
         return;
     }
     OnMatchCheckCompleted(false);

@@ -41,7 +41,8 @@ bool Board::CanPlacePiece(const IntMatrix& pieceMatrix, int startRow, int startC
     return !gameOverFlag && allCellsFree(cells, targetsOf(pieceMatrix, startRow, startCol));
 }
 
-PiecePlacementSide Board::PlacePiece(const IntMatrix& pieceMatrix, int startRow, int startCol, const std::vector<Block*>& blocks) {
+PiecePlacementSide Board::PlacePiece(const IntMatrix& pieceMatrix, int startRow, int startCol,
+                                     const std::vector<Block*>& blocks) {
     ++globals().piecePlacedCount;
     Tiles grains;
     auto block = blocks.begin();
@@ -88,7 +89,8 @@ Sequence Board::settle() {
             co_return;
         }
         // After a pass without a move, only a falling piece can change anything.
-        if (Cadence(globals().sandSpeed).waitsBefore(cycle) || !last.moved) co_await gameSeconds(1 / organizeSpeed);
+        if (Cadence(globals().sandSpeed).waitsBefore(cycle) || !last.moved)
+            co_await gameSeconds(1 / organizeSpeed);
         last = settlePass(cells, carryColors);
     }
 

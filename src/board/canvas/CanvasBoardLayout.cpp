@@ -39,7 +39,8 @@ Node& layOutCanvasBoard(Board& board) {
     tiles.add<GrainPicture>(board.cells);
 
     Node& barrier = tiles.addChild("gameOverBarrier").anchor(Anchor::Bottom).sized(grid.x, lineWidth);
-    barrier.at(0, board.tileSize * static_cast<float>(board.GameOverLineLimit)).add<Shape>(kit::colors::faintText);
+    barrier.at(0, board.tileSize * static_cast<float>(board.GameOverLineLimit))
+        .add<Shape>(kit::colors::faintText);
     board.gameOverBarrier = barrier;
 
     auto& frame = board.node().addChild("boardTopItem").sized(outer.x, outer.y).add<Shape>(Color::clear());

@@ -81,7 +81,8 @@ void printMatrix(const CanvasGrid& grid) {
 
 void PrintInParts(std::string_view text, int maxLength) {
     const std::size_t length = std::max(maxLength, 1);
-    for (std::size_t start = 0; start < text.size(); start += length) logInfo("{}", text.substr(start, length));
+    for (std::size_t start = 0; start < text.size(); start += length)
+        logInfo("{}", text.substr(start, length));
 }
 
 }  // namespace pellora::PatternDetector

@@ -48,10 +48,11 @@ void Piece::ResetRotate() {
     if (turns == 0) return restoreOriginalShape();
 
     inputsDisabled = true;
-    tween::rotateBy(node(), quarterTurn * static_cast<float>(turns), turnBackSeconds).onComplete(this, [this] {
-        inputsDisabled = false;
-        restoreOriginalShape();
-    });
+    tween::rotateBy(node(), quarterTurn * static_cast<float>(turns), turnBackSeconds)
+        .onComplete(this, [this] {
+            inputsDisabled = false;
+            restoreOriginalShape();
+        });
 }
 
 int Piece::getRotateCount() const {

@@ -93,7 +93,8 @@ Color SimpleBoardTile::shownColor() const {
 
     Color color = overlay_ ? imageColor.shaded(overlayShade) : imageColor;
     if (animatorEnabled()) {
-        color = mix(color, Color::white(), std::abs(std::sin(std::numbers::pi_v<float> * clipAge_ / flashSeconds)));
+        color = mix(color, Color::white(),
+                    std::abs(std::sin(std::numbers::pi_v<float> * clipAge_ / flashSeconds)));
     }
     return color.withAlpha(visibleColor.a);
 }

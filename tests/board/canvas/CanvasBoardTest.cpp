@@ -34,7 +34,8 @@ protected:
     }
 
     void rest() {
-        ASSERT_TRUE(runUntil([this] { return !sand.isShapeWaiting && !sand.isOrganizing && !sand.fallingIsPaused; }));
+        ASSERT_TRUE(
+            runUntil([this] { return !sand.isShapeWaiting && !sand.isOrganizing && !sand.fallingIsPaused; }));
     }
 
     void clearALine(int rows = 1) {
@@ -118,7 +119,8 @@ TEST_F(CanvasBoardTest, DropsIntoMovingSandLoseNoGrain) {
     for (int turn = 0; turn < 60; ++turn) {
         const int col = dice.range(0, 20);
         const int which = turn % 2;
-        if (place(sand.GetLowestEmptyRowInCol(col) + dice.range(0, 12), col, IntMatrix(12, 4, 1), which ? red : blue)) {
+        if (place(sand.GetLowestEmptyRowInCol(col) + dice.range(0, 12), col, IntMatrix(12, 4, 1),
+                  which ? red : blue)) {
             laid[which] += 48;
         }
         ASSERT_TRUE(runUntil([this] { return !sand.isShapeWaiting; }));

@@ -14,7 +14,8 @@ const IntMatrix ell{{1, 1, 1}, {1, 0, 0}};
 class CanvasPieceTest : public FoundationTest {
 protected:
     bool deal(const IntMatrix& shape, std::vector<Color> colors = {red}, int id = 37) {
-        return piece.init({.shapeId = id, .shapeMatrix = shape, .blockSize = 10, .colors = std::move(colors)});
+        return piece.init(
+            {.shapeId = id, .shapeMatrix = shape, .blockSize = 10, .colors = std::move(colors)});
     }
 
     Node& slot = canvas->addChild("slot").sized(280, 140);
@@ -24,7 +25,8 @@ protected:
 TEST_F(CanvasPieceTest, LaysBlocksOutInStripesFromTheBottomAndReusesThem) {
     ASSERT_TRUE(deal(ell, {red, blue}));
     std::vector<std::pair<Vec2, Color>> laid;
-    for (const Block* block : piece.blocks) laid.emplace_back(block->node().localPosition(), block->baseColor);
+    for (const Block* block : piece.blocks)
+        laid.emplace_back(block->node().localPosition(), block->baseColor);
     EXPECT_EQ(laid, (decltype(laid){{{-10, -5}, red}, {{0, -5}, blue}, {{10, -5}, blue}, {{-10, 5}, red}}));
     EXPECT_EQ(piece.minGameObj->localPosition(), Vec2(-15, -10));
 

@@ -56,7 +56,8 @@ TEST_F(ClassicDealingTest, StoredLimitsSetTheLevelsAndTheirWindows) {
         EXPECT_EQ(DifficultyManager::GetCurrentDifficultyLevel(), level) << score;
     }
 
-    const NewDifficultyData& medium = *DifficultyConfigs::instance().GetDifficultyDataTimeBase(GameDifficulty::Medium);
+    const NewDifficultyData& medium =
+        *DifficultyConfigs::instance().GetDifficultyDataTimeBase(GameDifficulty::Medium);
     globals().gameSettings.gamePlayMode = GamePlayMode::ADVENTURE;
     DifficultyManager::Init();
     EXPECT_EQ(medium.endSec, 0);

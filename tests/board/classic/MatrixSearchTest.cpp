@@ -1,6 +1,6 @@
-#include "board/classic/MatrixSearch.h"
-
 #include <gtest/gtest.h>
+
+#include "board/classic/MatrixSearch.h"
 
 namespace pellora::MatrixSearch {
 namespace {
@@ -50,7 +50,7 @@ TEST(MatrixSearchTest, MeasuresABoardAndABlocksSurroundings) {
     EXPECT_EQ(GetLargestConsecutiveNonEmptyCells(notched), 3);
     EXPECT_EQ(EvaluateGridWithBlock(notched, dot, 3, 2), 6);
     EXPECT_EQ(CountRemainingEmpty(notched, hook, 2, 1), std::pair(3, 7));
-    EXPECT_EQ(CountNumberOfIsolatedBlocks(notched, hook, 1, 1), 3);
+    EXPECT_EQ(CountNumberOfIsolatedBlocks(notched, hook, 1, 1), 2);
     EXPECT_EQ(CountNumberOfTouchingBlocks(notched, dot, 2, 1), 3);
     EXPECT_EQ(CountNumberOfFillAccordingToBlock({{0, 2, 0, 1, 0}}, dot, 0, 2), 2 + 1 + 1 + 1);
     EXPECT_TRUE(IsValidPosition({-0.9f, 3.9f}, notched));

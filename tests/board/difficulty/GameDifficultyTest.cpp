@@ -15,10 +15,12 @@ protected:
 
     static GameDifficultyManager& manager() { return GameDifficultyManager::Instance(); }
 
-    static void configure(int type, const char* thresholds, const char* secondary = "[]", const char* fills = "[0.85,0.7,0.6]") {
+    static void configure(int type, const char* thresholds, const char* secondary = "[]",
+                          const char* fills = "[0.85,0.7,0.6]") {
         manager().UpdateDifficultySettingsFromData(fromJson<DifficultyConfigData>(
             fmt::format(R"({{"difficultyType":{},"thresholds":{},"secondaryThresholds":{},)"
-                        R"("fillThresholds":{},"bonusEaseTarget":0.5}})", type, thresholds, secondary, fills)));
+                        R"("fillThresholds":{},"bonusEaseTarget":0.5}})",
+                        type, thresholds, secondary, fills)));
     }
 
     static DifficultyLevel recalculated() {
@@ -43,7 +45,8 @@ private:
 TEST_F(GameDifficultyTest, TheLinearRuleMovesOneLevelACall) {
     EXPECT_EQ(levelAt(9999), Easy) << "no type is set";
     configure(0, "[60,120,180,240]");
-    const std::pair<double, DifficultyLevel> steps[] = {{59, Easy}, {60, Medium}, {0, Medium}, {200, Hard}, {200, Extreme}, {999, Extreme}, {179, Hard}};
+    const std::pair<double, DifficultyLevel> steps[] = {
+        {59, Easy}, {60, Medium}, {0, Medium}, {200, Hard}, {200, Extreme}, {999, Extreme}, {179, Hard}};
     for (const auto& [seconds, level] : steps) EXPECT_EQ(levelAt(seconds), level) << seconds;
 }
 
@@ -62,9 +65,11 @@ TEST_F(GameDifficultyTest, TheProgressiveRuleNeedsTimeAndMilestonesAndThenFollow
     EXPECT_EQ(levelAt(200, 0.9f), Easy);
     reachMilestones(1);
     EXPECT_EQ(levelAt(100, 0.9f), Easy);
-    EXPECT_EQ(session().difficultyText, "DiffLevel:Default\nBoardHeight%:0.90\nTime:100.00\nMilestones:1\nRevive Reset:0.00");
+    EXPECT_EQ(session().difficultyText,
+              "DiffLevel:Default\nBoardHeight%:0.90\nTime:100.00\nMilestones:1\nRevive Reset:0.00");
 
-    const std::pair<float, DifficultyLevel> piles[] = {{0.75f, Medium}, {0.65f, Hard}, {0.6f, Extreme}, {0.9f, BonusEase}, {0.6f, BonusEase}, {0.5f, Extreme}};
+    const std::pair<float, DifficultyLevel> piles[] = {{0.75f, Medium},   {0.65f, Hard},     {0.6f, Extreme},
+                                                       {0.9f, BonusEase}, {0.6f, BonusEase}, {0.5f, Extreme}};
     for (const auto& [height, level] : piles) EXPECT_EQ(levelAt(200, height), level) << height;
 
     reachMilestones(6);

@@ -42,7 +42,8 @@ TEST(PatternDetectorTest, NamesThePile) {
         {"right wall", [](int r, int c) { return r < 20 && c >= 60; }, Right},
         {"both walls", [](int r, int c) { return r < 20 && (c < 20 || c >= 60); }, LeftRight},
         {"low walls", [](int r, int c) { return r < 10 && (c < 26 || c >= 52); }, None},
-        {"walls on a floor", [](int r, int c) { return r < 20 || (r < 40 && (c < 10 || c >= 70)); }, LeftRight},
+        {"walls on a floor", [](int r, int c) { return r < 20 || (r < 40 && (c < 10 || c >= 70)); },
+         LeftRight},
         {"funnel over a floor", [](int r, int c) { return r < 20 || (r < 30 && c > 0 && c < 79); }, Center},
         {"floor, heavier on the left", [](int r, int c) { return r < 20 || (r < 40 && c < 5); }, Left},
     };

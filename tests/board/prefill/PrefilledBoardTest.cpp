@@ -28,7 +28,8 @@ TEST_F(PrefilledBoardTest, EveryPictureRestsLowInTheStartingColoursAndClearsNoth
     for (int index = 0; index < pictureCount(); ++index) {
         SCOPED_TRACE(index);
         ASSERT_EQ(nextPicture(), index);
-        const int grains = grainsOf(SandColor::Red) + grainsOf(SandColor::Green) + grainsOf(SandColor::Blue) + grainsOf(SandColor::Yellow);
+        const int grains = grainsOf(SandColor::Red) + grainsOf(SandColor::Green) + grainsOf(SandColor::Blue) +
+                           grainsOf(SandColor::Yellow);
         EXPECT_GT(grains, 1000);
         EXPECT_EQ(countOccupied(board().cells), grains);
         EXPECT_LT(board().GetLowestEmptyRow(), Board2d::GameOverLineLimit() / 2);

@@ -24,7 +24,8 @@ TEST_F(GameStatsTest, CountsOnlyTimeInTheForegroundAndCarriesItOverARestart) {
     stats().StartTimeStat({GamePlayTime});
     pass(12.5);
     engine().setPaused(true);
-    EXPECT_EQ(platform::prefs().getString(key), R"({"stats":[{"type":0,"totalTime":12.5,"isRunning":false}]})");
+    EXPECT_EQ(platform::prefs().getString(key),
+              R"({"stats":[{"type":0,"totalTime":12.5,"isRunning":false}]})");
     pass(3600);
     engine().setPaused(false);
     pass(5);

@@ -11,7 +11,9 @@ namespace {
 class MilestonesTest : public FoundationTest {
 protected:
     static MilestoneManager& ladder() { return MilestoneManager::Instance(); }
-    static std::pair<int, int> span() { return {ladder().GetPreviousMilestone(), ladder().GetTargetMilestone()}; }
+    static std::pair<int, int> span() {
+        return {ladder().GetPreviousMilestone(), ladder().GetTargetMilestone()};
+    }
 };
 
 TEST_F(MilestonesTest, ClimbsOneStepACallWhoseLengthFollowsTheScore) {
@@ -43,11 +45,14 @@ TEST_F(MilestonesTest, AnnouncesAMilestoneAndRestartsItsTimer) {
 
     EXPECT_EQ(heard, (std::vector{25'100, 50'200}));
     ASSERT_EQ(services().analyticsEvents.size(), 1u);
-    EXPECT_EQ(services().analyticsEvents[0].params, (EventParams{{"score", "50200"}, {"nextTragetScore", "75000"}}));
+    EXPECT_EQ(services().analyticsEvents[0].params,
+              (EventParams{{"score", "50200"}, {"nextTragetScore", "75000"}}));
     ASSERT_EQ(services().attributionEvents.size(), 2u);
     EXPECT_EQ(services().attributionEvents[1].name, "score_milestone");
-    EXPECT_EQ(services().attributionEvents[1].params,
-        (EventParams{{"score", "50201"}, {"nextTragetScore", "75000"}, {"milestoneTime", "30"}, {"gameTime", "60"}}));
+    EXPECT_EQ(
+        services().attributionEvents[1].params,
+        (EventParams{
+            {"score", "50201"}, {"nextTragetScore", "75000"}, {"milestoneTime", "30"}, {"gameTime", "60"}}));
 }
 
 TEST_F(MilestonesTest, UnlocksOneColourACallAndClimbsAMilestoneWithEach) {
@@ -63,8 +68,8 @@ TEST_F(MilestonesTest, TheFlagsAtFirstUseChooseTheUnlockScores) {
     const struct {
         bool slow, classic;
         int score, colors;
-    } cases[] = {{false, false, 49'999, 4}, {false, false, 100'000, 6}, {false, false, 500'000, 8},
-                 {true, true, 249'999, 5}, {true, false, 1'000'000, 8}, {false, true, 5'000, 5}};
+    } cases[] = {{false, false, 49'999, 4}, {false, false, 100'000, 6},  {false, false, 500'000, 8},
+                 {true, true, 249'999, 5},  {true, false, 1'000'000, 8}, {false, true, 5'000, 5}};
     for (const auto& c : cases) {
         restart();
         globals().OldColorUnlockLogic = c.slow;
@@ -78,7 +83,10 @@ TEST_F(MilestonesTest, TheFlagsAtFirstUseChooseTheUnlockScores) {
 
 TEST_F(MilestonesTest, ARestoredScoreSetsTheMilestonesSilently) {
     constexpr int most = std::numeric_limits<int>::max();
-    const int cases[][3] = {{60'000, 50'000, 75'000}, {150'000, 150'000, 200'000}, {2'345'678, 2'300'000, 2'350'000}, {most, 2'147'450'000, most}};
+    const int cases[][3] = {{60'000, 50'000, 75'000},
+                            {150'000, 150'000, 200'000},
+                            {2'345'678, 2'300'000, 2'350'000},
+                            {most, 2'147'450'000, most}};
     for (const auto& c : cases) {
         ladder().ChangeUnlockMilestone(c[0]);
         EXPECT_EQ(span(), std::pair(c[1], c[2]));
@@ -89,7 +97,8 @@ TEST_F(MilestonesTest, ARestoredScoreSetsTheMilestonesSilently) {
 using LevelTest = FoundationTest;
 
 TEST_F(LevelTest, LevelsSpanTheTableAndThenEqualSteps) {
-    const int cases[][3] = {{-3, 0, 1000}, {0, 0, 1000}, {3, 5000, 10'000}, {4, 10'000, 15'000}, {9, 35'000, 40'000}};
+    const int cases[][3] = {
+        {-3, 0, 1000}, {0, 0, 1000}, {3, 5000, 10'000}, {4, 10'000, 15'000}, {9, 35'000, 40'000}};
     for (const auto& c : cases) {
         profile().userLevel = c[0];
         EXPECT_EQ(LevelManager::GetStartAndTarget(), (LevelManager::ScoreSpan{c[1], c[2]})) << c[0];

@@ -21,7 +21,8 @@ TEST_F(ShapeSetsTest, TheCatalogueHasOneShapeForEachIdAndFamiliesShareTheirSize)
     for (int id = 1; id <= 56; ++id) {
         const BlockDef* block = BlocksListData::GetBlockByID(id);
         ASSERT_NE(block, nullptr) << id;
-        for (int other = 1; other < id; ++other) EXPECT_NE(BlocksListData::GetBlockByID(other)->shape, block->shape) << id;
+        for (int other = 1; other < id; ++other)
+            EXPECT_NE(BlocksListData::GetBlockByID(other)->shape, block->shape) << id;
         if (block->blockFamilyType == 0) continue;
         const long cells = std::ranges::count(block->shape, 1);
         EXPECT_EQ(cellsOfFamily.emplace(block->blockFamilyType, cells).first->second, cells) << id;
@@ -29,7 +30,8 @@ TEST_F(ShapeSetsTest, TheCatalogueHasOneShapeForEachIdAndFamiliesShareTheirSize)
     EXPECT_EQ(BlocksListData::GetBlockByID(0), nullptr);
     EXPECT_EQ(BlocksListData::GetBlockByID(57), nullptr);
     EXPECT_EQ(nameOf(BlockShape::HyphenT_270), "HyphenT_270");
-    EXPECT_EQ(BlocksListData::GetBlockByID(static_cast<int>(BlockShape::J_90))->shape, (IntMatrix{{1, 0, 0}, {1, 1, 1}}));
+    EXPECT_EQ(BlocksListData::GetBlockByID(static_cast<int>(BlockShape::J_90))->shape,
+              (IntMatrix{{1, 0, 0}, {1, 1, 1}}));
 }
 
 TEST_F(ShapeSetsTest, EachSetListsItsShapes) {
@@ -47,7 +49,8 @@ TEST_F(ShapeSetsTest, ADevelopersSelectionIsDealtUntilTheAppEnds) {
     DifficultyConfigs& sets = DifficultyConfigs::instance();
     sets.pelloraBlockShape = allBlockShapes();
     for (const BlockShape excluded : sets.quillonExceptList) std::erase(sets.pelloraBlockShape, excluded);
-    EXPECT_EQ(idsOf(GameDifficulty::Pellora), (std::vector{1, 3, 4, 5, 6, 7, 8, 10, 12, 26, 28, 30, 31, 32, 33, 38, 39}));
+    EXPECT_EQ(idsOf(GameDifficulty::Pellora),
+              (std::vector{1, 3, 4, 5, 6, 7, 8, 10, 12, 26, 28, 30, 31, 32, 33, 38, 39}));
 
     restartEngine();
     EXPECT_EQ(idsOf(GameDifficulty::Pellora).size(), 8u);
