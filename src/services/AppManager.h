@@ -1,0 +1,69 @@
+// The one façade through which every feature reaches the app's services. It runs the start-up and the play
+// sessions itself; each other job is a base class with a header of its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "foundation/state/Constants.h"
+#include "services/analytics/EventReporting.h"
+#include "services/config/RemoteFeatures.h"
+#include "services/engagement/LeaderboardCache.h"
+#include "services/engagement/Prompts.h"
+#include "services/engagement/Rewards.h"
+#include "services/profile/ProfileSync.h"
+
+namespace pellora {
+
+/// Main thread only.
+class AppManager : public EventReporting,
+                   public LeaderboardCache,
+                   public ProfileSync,
+                   public Prompts,
+                   public RemoteFeatures,
+                   public Rewards {
+public:
+    /// Its first use switches the log off, until `isDeveloper` finds a developer.
+    static AppManager& instance();
+
+    /// Loads the profile and the config, and sets the backend and the ads going. Answers before it returns:
+    /// `Success`, or `Failure` if a step threw. It runs again after a change of account.
+    void appStartUp(const StatusCallBackDelegate& done);
+    /// Gives the timers and counters in the preferences their first values, and stamps the launch.
+    void CreatePlayerPrefs();
+
+    void userSessionStarts();
+    /// Starts a new session, unless the device is offline or the features config says not to.
+    void syncUserSessionOnLevelComplete();
+    /// Adds a game of `playTime` seconds to the session and reports it.
+    void GameOver(int playTime, bool isGameReset);
+    /// Empties the saved game, and zeroes the score and the revive counters.
+    void deleteSavedGame();
+    /// Told which scene or screen is shown. "SPLASH" and "GAME_END" wake the outside services.
+    void currentScene(const std::string& sceneName);
+
+    /// Switches the log on when it is true.
+    bool isDeveloper();
+
+    /// The one answer owed to whoever started a purchase, a restore or a sign-in; a new request replaces it.
+    StatusCallBackDelegate statusCallBack;
+    /// Gives that answer, if one is owed, and forgets it.
+    void answerStatus(int status);
+
+    /// 999, 2.5k, 25k, 1.2M, 2.1B.
+    static std::string FormatScore(int score);
+    /// The pieces between commas that are whole numbers.
+    static std::vector<int> StringToIntArray(std::string_view myNumbers);
+    static bool IsIpadByModel();
+    /// Logs the message behind the name of the calling function.
+    static void showDebugLog(std::string_view message, const char* caller = __builtin_FUNCTION());
+
+    AppManager();
+};
+
+inline AppManager& appManager() {
+    return AppManager::instance();
+}
+
+}  // namespace pellora

@@ -1,0 +1,36 @@
+// What `AppManager` gives and charges: video rewards, the revive price, the daily bonus, the restore gift.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/core/Owner.h"
+#include "foundation/records/RewardRecords.h"
+
+namespace pellora {
+
+class Rewards {
+public:
+    /// The reward of that `RewardTypes` number. None if the features config has a list without it.
+    std::optional<RewardDef> getReward(int type);
+    /// Its gems; 0 for none.
+    int getRewardsCount(int type);
+    /// Adds its gems to the profile and saves it.
+    std::optional<RewardDef> giveReward(int type);
+    /// The price of a revive in gems.
+    int GetRevive();
+
+    /// Whether the daily bonus can be claimed. Asking `forPopup` also keeps the pop-ups apart.
+    bool isDRAvailable_v2(bool forPopup);
+    bool doShowDRNoti() { return isDRAvailable_v2(false); }
+
+    /// Whether the maker has left the player a gift. A gift already found is answered before it returns; a
+    /// failed read is not answered.
+    void GetDataRestoreStatus(Lifetime owner, std::function<void(bool)> IsRewardAvailable);
+    /// Grants `dataRestoreReward` and marks it as used.
+    void ApplyDataRestore();
+    /// The gift found and not yet applied.
+    std::optional<UserDataRestoreDef> dataRestoreReward;
+};
+
+}  // namespace pellora
