@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "engine/core/Random.h"
 #include "foundation/screens/ScreenData.h"
@@ -166,6 +167,17 @@ TEST_F(BoardCycle, SandHoldsStillWhileGrainsAreRemoved) {
     EXPECT_FALSE(sandIsHanging());
 }
 
+TEST_F(BoardCycle, ARemovalSparesAPieceThatLandsWhereItsGrainsWere) {
+    startClear(Red);
+    runFrames(15);
+    fill(1, 0, 1, 1, Green);
+    board().DestroyTiles({&tile(0, 40), &tile(1, 0)});
+    drop(1, 40, 1, 1, Blue);
+    runUntilAtRest();
+    EXPECT_EQ(grainsOf(Green), 0);
+    EXPECT_EQ(tile(0, 40).baseColor, Blue);
+}
+
 TEST_F(BoardCycle, RevivesChooseColoursByCountSpreadAndTheTopRegion) {
     EXPECT_EQ(board().GetMostScatteredColor(), Clear);
     fill(0, 0, 1, 3, Red);
@@ -256,7 +268,18 @@ public:
         return blocks;
     }
 
-    void condemn(const SimpleTile& tile) { grains_.at(tile.darkeningFactor).condemned = true; }
+    /// Lets these grains go, and returns the check that they have.
+    Action condemn(const TileList& tiles, const TileGrid& cells) {
+        std::set<float> shades;
+        for (const SimpleTile* tile : tiles) shades.insert(tile->darkeningFactor);
+        for (const float shade : shades) grains_.at(shade).condemned = true;
+        return [shades, &cells] {
+            const auto escaped = [&](const SimpleTile& tile) {
+                return shades.contains(tile.darkeningFactor);
+            };
+            EXPECT_EQ(std::ranges::count_if(cells, escaped), 0);
+        };
+    }
 
     void audit(const TileGrid& cells) {
         ++audits_;
@@ -313,8 +336,7 @@ TEST_F(BoardCycle, NoGrainIsLostDoubledOrHiddenAmongOverlappingDropsClearsAndRem
         if (dice.range(0, board().fallingIsPaused ? 90 : 300) == 0) {
             removalsDuringClears += board().fallingIsPaused;
             const TileList grains = board().GetTilesWithSameColor(sandColorOfIndex(dice.range(0, 3)));
-            for (const SimpleTile* grain : grains) ledger.condemn(*grain);
-            board().DestroyTiles(grains);
+            board().DestroyTiles(grains, ledger.condemn(grains, board().cells));
         }
         runFrames(1);
         ledger.audit(board().cells);
