@@ -1,4 +1,8 @@
 #include "app/scenes/AppScenes.h"
+#include "board/difficulty/GameDifficultyManager.h"
+#include "board/prefill/PrefilledBoardImageDecoder.h"
+#include "board/progress/GameStatsManager.h"
+#include "board/progress/MilestoneManager.h"
 #include "engine/scene/Camera.h"
 #include "foundation/core/EventBusManager.h"
 #include "foundation/core/SchedulerManager.h"
@@ -22,6 +26,10 @@ void buildSplashScene(Node& scene) {
     addNamed<SceneLoadingManager>(scene);
     addNamed<NativeEventManager>(scene);
     addNamed<MemoryManager>(scene);
+    addNamed<GameStatsManager>(scene);
+    addNamed<MilestoneManager>(scene);
+    addNamed<GameDifficultyManager>(scene);
+    addNamed<PrefilledBoardImageDecoder>(scene);
 
     Node& canvas = scene.addChild("Canvas").add<Canvas>().node();
     canvas.add<SplashScript>();
