@@ -13,6 +13,8 @@
 #include "services/engagement/Prompts.h"
 #include "services/engagement/Rewards.h"
 #include "services/profile/ProfileSync.h"
+#include "services/purchases/Purchases.h"
+#include "services/signin/SignIn.h"
 
 namespace pellora {
 
@@ -21,8 +23,10 @@ class AppManager : public EventReporting,
                    public LeaderboardCache,
                    public ProfileSync,
                    public Prompts,
+                   public Purchases,
                    public RemoteFeatures,
-                   public Rewards {
+                   public Rewards,
+                   public SignIn {
 public:
     /// Its first use switches the log off, until `isDeveloper` finds a developer.
     static AppManager& instance();

@@ -33,6 +33,7 @@ public:
     Rect BannerSize() const;
 
     bool isInterstitialLoaded() const;
+    bool checkIfINTAdExpired() const;
     void showInterstitial(const std::string& placement) const;
 
     bool isRVLoaded() const;

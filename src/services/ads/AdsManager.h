@@ -31,12 +31,15 @@ public:
     bool isRewardedVideoAvailable() const;
     /// Answers inside the call whether a video is ready.
     void requestRewardBaseAd(const StatusCallBackDelegate& callBackMethod) const;
+    /// These two tell the screens with a video button.
+    void onRewardedVideoLoaded() const;
+    void onRewardedVideoExpired() const;
 
     // The banner.
 
     /// Takes effect on the next frame, and never on the home panel or for an ad-free player.
     void showBanner();
-    /// Only hides it.
+    /// Only hides it. A `showBanner` of the same frame is called off.
     void destroyBanner();
 
 private:
@@ -52,6 +55,7 @@ private:
     void answerVideo(int status);
     void checkForRV() const;
 
+    void showBannerNow();
     void checkBanner();
     void retryBanner(const char* key);
     void onBannerShown();
@@ -60,6 +64,7 @@ private:
     /// The answer owed for the running video.
     StatusCallBackDelegate statusCallBack;
     bool isBnrHidden = true;
+    Scope bannerRequests_;
 };
 
 }  // namespace pellora
