@@ -4,13 +4,17 @@
 #include <optional>
 #include <vector>
 
+#include "board/sand/RegionSearch.h"
 #include "board/sand/SandRules.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Matrix.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Sequence.h"
 #include "foundation/records/SandColor.h"
 #include "foundation/screens/ScreenType.h"
+#include "session/dealing/ColorDealer.h"
+#include "session/dealing/PatternWatch.h"
 
 namespace pellora {
 
@@ -96,19 +100,29 @@ public:
     /// For developers.
     void TestAdBreak();
 
-    // The colours of a tray, and the watch for players who always build the same pile.
+    // The colours of a tray, and the watch for players who always build the same pile (SessionColors.cpp).
 
     /// One list for each tray slot: the main colour, then any further stripes.
     std::vector<std::vector<SandColor>> SelectPiecesColors();
+    /// The palette colour of one of the colours in play.
+    Color GetRandomColor() const;
     void checkForHackerUserPatternBased();
     void checkForHackerUser(PiecePlacementSide placePos);
 
-    // Bombs and revives.
+    // Bombs (SessionBomb.cpp).
 
-    /// Runs the bomb at `targetTile`.
+    void OnBombPUActivated();
+    void OnDeactivateBombPU();
+    /// Runs the bomb at `targetTile`. Input comes back at the blast.
     void DestoryTilesFromBomb();
+    /// Where free bombs are switched on, drops one every few steps of a high combo.
     void CheckNApplyRandomBomb();
-    void OnComboReset();
+    void RandomBomb();
+    void OnComboReset() { lastRandomBombCombo.reset(); }
+
+    // Going on after the sand has reached the line (SessionRevive.cpp).
+
+    /// Makes room by the strategy that `Globals::ReviveLogic` names. Input is off meanwhile.
     void Revive();
 
 private:
@@ -142,6 +156,9 @@ private:
     void showIntersialInGamePlay();
     void showAdbreakRewardAnim();
 
+    Sequence runBomb(CellIndex target);
+    Sequence runRevive();
+
     /// 0 drags a piece by the pointer's amplified moves; any other value, by its way from the pick.
     int inputType = 0;
     bool isInputDown = false;
@@ -155,6 +172,11 @@ private:
     bool isShowingLevelUpDialog = false;
     /// From the decision until the interstitial is asked for or the notice closes.
     bool doShowAdbreak = false;
+
+    ColorDealer colorDealer_;
+    PatternWatch patternWatch_;
+    /// The combo count at which the running combo's last free bomb fell.
+    std::optional<int> lastRandomBombCombo;
 };
 
 }  // namespace pellora

@@ -29,16 +29,14 @@ public:
 
     // Saving.
 
-    /// Snapshots are refused at first. The session turns them off when the gameplay panel appears, and on
-    /// when it loads or starts that entry's game: until then the board is not the player's.
-    void setSnapshotsAllowed(bool allowed) { snapshotsAllowed_ = allowed; }
-    /// Does nothing during the visual tutorial or outside the gameplay panel.
+    /// Does nothing during the visual tutorial, outside the gameplay panel, and until the session has laid
+    /// its game on the board.
     void FetchAllGameDataAndSave();
     /// Puts the profile's score into the stored game.
     void UpdateOnlyScoreAndSave();
     /// Writes the held game.
     void SaveGameData();
-    /// Holds and writes an empty game.
+    /// Holds and writes an empty game, which also replaces a save in the old format.
     void Reset();
 
     // The steps of a snapshot; each changes only the held game.
@@ -64,18 +62,19 @@ public:
 
     static bool DoesOldFileExist();
     /// Holds and writes the old file's game, and deletes that file once the new one is on the disk.
-    void MigrateData();
+    /// False, with nothing held or written, when it has none.
+    bool MigrateData();
     /// The shape id for an old shape number; -1 for an unknown one.
     static int GetShapeID(int spriteIndex);
     /// Gives the profile the old file's score. Needs a profile.
     static void CheckOldGameDataScore();
     /// Runs `MergePlayerPrefs` once for each install, before the profile is set up.
     static void CheckAndMigrateOldData();
-    /// Moves the old preferences that exist into the profile, and makes it the current one. False, with no
-    /// profile made or changed, when there are none.
+    /// Moves the old preferences that exist into the stored profile, or a new one, and makes that the current
+    /// one. False when none of them concerns the profile.
     static bool MergePlayerPrefs();
 
-    // A text cipher (SaveCipher.cpp). The saved game itself is not encrypted.
+    // A text cipher (SaveCipher.cpp), which needs the `saveCipherKey` setting. Saves are not encrypted.
 
     /// Base64 of a random IV and the cipher text.
     static std::string EncryptString(std::string_view plainText);
@@ -89,12 +88,8 @@ private:
     /// Reads the stored game first when none is held.
     GameDataModel& heldGame();
     void writeHeldGame(Action onWritten);
-    void deleteOldFileSoon();
-    bool canSnapshot() const;
-    bool isGameInPlay() const;
 
     std::optional<GameDataModel> gameData;
-    bool snapshotsAllowed_ = false;
 };
 
 }  // namespace pellora

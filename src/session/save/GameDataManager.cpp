@@ -1,0 +1,199 @@
+#include "session/save/GameDataManager.h"
+
+#include "board/prefill/PrefilledBoardImageDecoder.h"
+#include "board/shapes/BlocksListData.h"
+#include "foundation/json/Json.h"
+#include "foundation/profile/UserProfile.h"
+#include "foundation/scenes/SceneLoadingManager.h"
+#include "foundation/state/Globals.h"
+#include "foundation/util/CallStack.h"
+#include "platform/storage/Files.h"
+#include "session/SandGameUIManager.h"
+#include "session/tutorial/TutorialManager.h"
+
+namespace pellora {
+
+namespace {
+constexpr std::size_t fewestRestorablePieces = 2;
+
+/// False whenever the board shows something other than the player's game.
+bool boardHoldsTheGame() {
+    const TutorialManager* tutorial = TutorialManager::existing();
+    if (tutorial && tutorial->isVisualTutorialRunning) return false;
+    return shownScene() == SceneName::GamePlay && SandGameManager::Instance &&
+           SandGameManager::Instance->isGameLoaded;
+}
+
+bool gameIsInPlay() {
+    return boardHoldsTheGame() && !SandGameManager::Instance->board().gameOverFlag;
+}
+
+bool namesAColor(int colorIndex) {
+    return colorIndex >= 0 && colorIndex < sandColorCount;
+}
+
+/// Throws unless the tray can show the piece.
+void checkPiece(const PieceData& piece) {
+    if (piece.Index < 0 || piece.Index >= traySlotCount) {
+        throw std::runtime_error(fmt::format("There is no tray slot {}", piece.Index));
+    }
+    const BlockDef* block = BlocksListData::GetBlockByID(piece.Id);
+    if (!block) throw std::runtime_error(fmt::format("There is no shape {}", piece.Id));
+
+    const std::vector<int>& stripes = piece.ColorIndex;
+    const int columns = block->shape.cols() * globals().matrixExpandFactor;
+    if (stripes.empty() || std::ssize(stripes) > columns || !std::ranges::all_of(stripes, namesAColor)) {
+        throw std::runtime_error(fmt::format("The piece in slot {} has bad colours", piece.Index));
+    }
+}
+
+void restoreBoard(Board2d& board, const GameDataModel& game) {
+    // A settle or a clear that began when the panel appeared must not run on over the restored sand.
+    board.Reset();
+    board.comboCount = game.comboCount;
+    for (const TileData& tile : game.tiles) {
+        const int index = tile.BaseColorIndex;
+        const SandColor color = namesAColor(index) ? sandColorOfIndex(index) : SandColor::Clear;
+        board.SetTile(tile.row, tile.column, color, tile.DarkenFactor);
+    }
+}
+
+/// Every slot is filled before any is used up, or a used first slot would look like an empty tray.
+void restoreTray(const std::vector<PieceData>& pieces) {
+    for (const PieceData& piece : pieces) {
+        std::vector<SandColor> colors(piece.ColorIndex.size());
+        std::ranges::transform(piece.ColorIndex, colors.begin(), sandColorOfIndex);
+        SandGameManager::Instance->SetSepcificPiece(piece.Index, piece.Id, std::move(colors), true);
+    }
+    for (const PieceData& piece : pieces) {
+        if (!piece.IsActive) gameScreen().SetPieceUsed(*gameScreen().pieces[piece.Index]);
+    }
+}
+
+/// A starting picture stays as it is until the first move; sand at the line must end the game.
+void resumeSettle(Board2d& board) {
+    if (!PrefilledBoardImageDecoder::isFirstMoveDone() && !board.isTileOccupiedAboveLine()) return;
+    board.turnComboFlag = true;  // No piece has landed, so finding no clear costs the combo nothing.
+    board.OrganizePixels();
+}
+}  // namespace
+
+std::string GameDataManager::GetSaveFilePath() {
+    return platform::files().path(saveFile).string();
+}
+
+void GameDataManager::onPause(bool paused) {
+    if (!paused || !gameIsInPlay()) return;
+    logInfo("ZT: Application paused, saving game data...");
+    FetchAllGameDataAndSave();
+}
+
+void GameDataManager::onQuit() {
+    if (gameIsInPlay()) FetchAllGameDataAndSave();
+}
+
+void GameDataManager::FetchAllGameDataAndSave() {
+    logInfo("ZT: Fetching all game data and saving...");
+    if (!boardHoldsTheGame()) return;
+    UpdateScore();
+    UpdateCombo();
+    UpdatePieces();
+    UpdateTiles(SandGameManager::Instance->board().cells);
+    SaveGameData();
+}
+
+void GameDataManager::UpdateOnlyScoreAndSave() {
+    UpdateScore();
+    SaveGameData();
+}
+
+void GameDataManager::UpdateScore() {
+    const int score = globals().userProfile->score();
+    heldGame().score = score;
+}
+
+void GameDataManager::UpdateCombo() {
+    heldGame().comboCount = SandGameManager::Instance->board().comboCount;
+}
+
+void GameDataManager::UpdatePieces() {
+    std::vector<PieceData>& pieces = heldGame().pieces;
+    pieces.clear();
+    for (const Handle<Piece2D>& piece : gameScreen().pieces) {
+        pieces.push_back({piece->dockId, piece->shapeId, piece->ColorIndex(), piece->isAlive});
+    }
+}
+
+void GameDataManager::UpdateTiles(TileGrid& cells) {
+    std::vector<TileData>& tiles = heldGame().tiles;
+    tiles.clear();
+    for (SimpleTile& tile : cells) {
+        if (tile.cellState == CellState::Destroying) tile.SetColor(SandColor::Clear, 1);
+        tiles.push_back({tile.row, tile.col, indexOfSandColor(tile.baseColor), tile.darkeningFactor});
+    }
+}
+
+void GameDataManager::SaveGameData() {
+    writeHeldGame({});
+}
+
+void GameDataManager::writeHeldGame(Action onWritten) {
+    // Copying the game is far cheaper than making its text, which is left to the writer thread.
+    auto serialise = [snapshot = heldGame()] { return toJson(snapshot); };
+    auto done = [onWritten = std::move(onWritten)](bool written) {
+        if (written && onWritten) onWritten();
+    };
+    platform::files().writeWith(saveFile, std::move(serialise), this, std::move(done));
+}
+
+void GameDataManager::Reset() {
+    gameData.emplace();
+    writeHeldGame([] { platform::files().remove(oldSaveFile); });
+}
+
+GameDataModel& GameDataManager::heldGame() {
+    if (!gameData) gameData = GetGameData();
+    return *gameData;
+}
+
+bool GameDataManager::HaveGameData() {
+    if (!gameData) GetGameData();
+    return gameData && !gameData->pieces.empty();
+}
+
+GameDataModel GameDataManager::GetGameData() {
+    if (DoesOldFileExist() && MigrateData()) return *gameData;
+
+    platform::Files& files = platform::files();
+    if (!files.exists(saveFile)) return {};
+    auto stored = fromJson<GameDataModel>(files.read(saveFile).value_or(""), JsonMatch::Exact);
+    if (!stored) {
+        files.keepAside(saveFile);
+        return {};
+    }
+    gameData = std::move(stored);
+    return *gameData;
+}
+
+bool GameDataManager::LoadGame() {
+    // A copy, since the settle that follows the restore may save.
+    const GameDataModel game = heldGame();
+    if (game.pieces.size() < fewestRestorablePieces) return false;
+
+    globals().userProfile->setScore(game.score);
+    try {
+        std::ranges::for_each(game.pieces, checkPiece);
+    } catch (const std::runtime_error& error) {
+        logError("Error loading game data: {} : Stack : \n{}", error.what(), callStackText());
+        platform::files().keepAside(saveFile);
+        return false;
+    }
+
+    Board2d& board = SandGameManager::Instance->board();
+    restoreBoard(board, game);
+    restoreTray(game.pieces);
+    resumeSettle(board);
+    return true;
+}
+
+}  // namespace pellora
