@@ -15,7 +15,8 @@ public:
     virtual void CheckOldGameDataScore() = 0;
     /// Empties the saved game and writes it.
     virtual void ResetSavedGame() = 0;
-    virtual void UpdateOnlyScoreAndSave(int score) = 0;
+    /// Gives the saved game the score of the profile.
+    virtual void UpdateOnlyScoreAndSave() = 0;
 
     /// Puts a dragged piece back. Does nothing while there is no session.
     virtual void CancelActivePiece() = 0;
