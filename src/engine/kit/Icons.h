@@ -10,6 +10,7 @@ inline constexpr const char* brush = "\uf1fc";
 inline constexpr const char* cart = "\uf07a";
 inline constexpr const char* check = "\uf00c";
 inline constexpr const char* close = "\uf00d";
+inline constexpr const char* coffee = "\uf0f4";
 inline constexpr const char* down = "\uf078";
 inline constexpr const char* forward = "\uf054";
 inline constexpr const char* gear = "\uf013";

@@ -103,9 +103,10 @@ void DiamondsAnimScreen::startAnim2(bool showText) {
         const float delay = static_cast<float>(index) * flightSeconds / diamondCount;
         const auto path = fanPath(from, to, index, diamondCount, fanSpread * Canvas::pixelsPerUnit());
         tween::scale(gem, 1, flightSeconds).delay(delay).ease(Ease::InQuad);
-        tween::moveAlong(gem, path, flightSeconds).delay(delay).ease(Ease::InSine).onComplete(timers_, [this, index] {
-            onFinalPosReached(index);
-        });
+        tween::moveAlong(gem, path, flightSeconds)
+            .delay(delay)
+            .ease(Ease::InSine)
+            .onComplete(timers_, [this, index] { onFinalPosReached(index); });
     }
 }
 

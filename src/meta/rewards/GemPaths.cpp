@@ -14,7 +14,8 @@ std::vector<Vec2> getBezierPath(Vec2 sourcePos, Vec2 destPos, bool positive) {
     constexpr float multiplier = 1;
     constexpr float multiplier1 = 0.5f;
     const Vec2 side{positive ? 1 : -1, 1};
-    return {sourcePos, sourcePos * multiplier * side, Vec2(destPos.x, sourcePos.y) * multiplier1 * side, destPos};
+    return {sourcePos, sourcePos * multiplier * side, Vec2(destPos.x, sourcePos.y) * multiplier1 * side,
+            destPos};
 }
 
 ParabolaPoints setPoints(Vec2 origin, int totalPoints, float div) {

@@ -70,7 +70,8 @@ void GemShower::fly(int index, float share) {
     Node& gem = gems_[index]->setActive(hasGems_ && share > 0 && share < landed);
     if (!gem.activeSelf()) return;
     const int count = static_cast<int>(gems_.size());
-    gem.setLocalPosition(BezierPath(fanPath(prizePosition, Anim2EndPoint, index, count, fanSpread)).at(share));
+    gem.setLocalPosition(
+        BezierPath(fanPath(prizePosition, Anim2EndPoint, index, count, fanSpread)).at(share));
     gem.scale = Vec2(mix(1.0f, landedGemScale, share));
 }
 

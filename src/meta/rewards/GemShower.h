@@ -12,8 +12,8 @@ class Image;
 class Particles;
 class Text;
 
-/// The long gem animation: a large gem rises in a sunburst over the dimmed screen, then breaks into small ones
-/// that reach the counter from 2.4 seconds on. It is only a show.
+/// The long gem animation: a large gem rises in a sunburst over the dimmed screen, then breaks into small
+/// ones that reach the counter from 2.4 seconds on. It is only a show.
 class GemShower : public Component {
 public:
     /// `destination` is a screen point. No gems fly for a `count` of zero.

@@ -29,7 +29,6 @@ void VideoAd::Init(const std::any& data) {
     CleanUp();
     request_.cancelAll();
     OnPop.add(this, record->onPop);
-    adPlacement = record->adPlacement;
     showVideoAd();
 }
 
@@ -47,7 +46,8 @@ void VideoAd::resetVariables() {
 void VideoAd::showVideoAd() {
     resetVariables();
     musicStatus = globals().gameSettings.music;
-    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = ownedBy(timers_, [this] { onLoaderPop(); })});
+    screens().pushScreen(ScreenType::Loader,
+                         LoaderData{.onPop = ownedBy(timers_, [this] { onLoaderPop(); })});
     startSequence(timers_, waitSomeTime());
     startSequence(timers_, videoStartTimeout());
 }
@@ -58,7 +58,7 @@ Sequence VideoAd::waitSomeTime() {
     isMuted = true;
     setMusic(false);
     waitingForResp = true;
-    adsManager().showRewardBaseAd(ownedBy(request_, [this](int status) { videoAdCallBack(status); }), adPlacement);
+    AdsManager::instance().showRewardBaseAd(request_, [this](int status) { videoAdCallBack(status); });
 }
 
 Sequence VideoAd::videoStartTimeout() {
@@ -104,10 +104,6 @@ Sequence VideoAd::waitToAnimationEnd() {
 Sequence VideoAd::soundSettingRestore() {
     while (!isVideoFinished) co_await gameSeconds(1);
     restoreMusic();
-}
-
-void VideoAd::onLoaderPop() {
-    pop();
 }
 
 void VideoAd::OnBtnBack() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Sequence.h"
@@ -31,12 +29,11 @@ private:
     Sequence videoStartTimeout();
     Sequence waitToAnimationEnd();
     void showVideoError();
-    void onLoaderPop();
+    void onLoaderPop() { pop(); }
     void pop();
     void restoreMusic();
 
     Event<bool> OnPop;
-    std::string adPlacement;
     /// The player's music switch, while the video has it off.
     bool musicStatus = false;
     bool isMuted = false;

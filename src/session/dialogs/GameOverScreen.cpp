@@ -31,7 +31,10 @@ void GameOverScreen::onCreate() {
     word(best, "BEST", fontSize::body, colors::softText);
     userBestScoreText = &word(best, "", fontSize::heading, colors::gold);
 
-    button(*dialog, "retry", Tone::Go).icon(icons::retry).label("RETRY").onClick(this, &GameOverScreen::OnRetryBtn);
+    button(*dialog, "retry", Tone::Go)
+        .icon(icons::retry)
+        .label("RETRY")
+        .onClick(this, &GameOverScreen::OnRetryBtn);
     button(*dialog, "home").icon(icons::home).label("HOME").onClick(this, &GameOverScreen::OnHomeBtn);
 }
 

@@ -49,8 +49,13 @@ void GamePlayThemeSelectorScreen::addTile(Node& grid, const ThemeData& theme) {
 
     Node& swatches = tile.node().addChild("swatches").stretch({.bottom = 48});
     swatches.add<GridLayout>(Vec2(swatchSize), Vec2(swatchGap), swatchColumns);
-    for (const SandColorData& sand : theme.sandColorData) swatches.addChild("swatch").add<Shape>(sand.color, 8.0f);
-    label(tile.node(), std::string(nameOf(type)), fontSize::small).node().anchor(Anchor::Bottom).at(0, 14).stretchX(12, 12);
+    for (const SandColorData& sand : theme.sandColorData)
+        swatches.addChild("swatch").add<Shape>(sand.color, 8.0f);
+    label(tile.node(), std::string(nameOf(type)), fontSize::small)
+        .node()
+        .anchor(Anchor::Bottom)
+        .at(0, 14)
+        .stretchX(12, 12);
 }
 
 void GamePlayThemeSelectorScreen::Init(const std::any& data) {

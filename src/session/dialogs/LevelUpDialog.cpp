@@ -5,20 +5,21 @@
 #include "engine/gfx/Text.h"
 #include "engine/time/Tween.h"
 #include "foundation/dialogs/DialogSize.h"
-#include "foundation/ports/ServicesPort.h"
 #include "foundation/screens/ClosableScreen.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
+#include "services/AppManager.h"
 #include "session/dialogs/DialogData.h"
 #include "session/dialogs/MultiplierBar.h"
 
 namespace pellora {
 
 namespace {
-constexpr std::array appriciativeTextList{"Great",  "Neat",    "Well Done",  "WoW",       "Gifted", "Exciting",
-                                          "Superb", "Amazing", "Impressive", "Wonderful", "Awesome"};
+constexpr std::array appriciativeTextList{"Great",      "Neat",      "Well Done", "WoW",
+                                          "Gifted",     "Exciting",  "Superb",    "Amazing",
+                                          "Impressive", "Wonderful", "Awesome"};
 /// Long enough to see where the needle has stopped.
 constexpr float claimDelay = 0.25f;
 constexpr float raysTurnSeconds = 24;
@@ -106,7 +107,7 @@ void LevelUpDialog::onVideoAdPop(bool isGiveReward) {
     globals().blockInterstitialAds = false;
     if (!isGiveReward) return;
     OnRewardGiven();
-    servicesPort().sendAttributionEvent("Rv_Milestone", servicesPort().createAFEvent());
+    appManager().sendAttributionEventWithBase("Rv_Milestone");
 }
 
 void LevelUpDialog::OnRewardGiven() {

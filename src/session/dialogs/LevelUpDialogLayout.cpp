@@ -18,7 +18,8 @@ CellGrid& dune(Node& parent) {
     constexpr float grainSize = 12;
     constexpr std::array shades{0.8f, 0.9f, 0.9f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 
-    auto& grid = parent.addChild("dune").sized(columns * grainSize, rows * grainSize).add<CellGrid>(columns, rows);
+    auto& grid =
+        parent.addChild("dune").sized(columns * grainSize, rows * grainSize).add<CellGrid>(columns, rows);
     Random speckles;
     for (int row = 0; row < rows; ++row) {
         for (int column = row; column < columns - row; ++column) {

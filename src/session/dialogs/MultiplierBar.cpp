@@ -16,7 +16,8 @@ constexpr float needleOverlap = 22;
 constexpr float chosenScale = 1.14f;
 
 Color slotColor(int multiplier) {
-    constexpr std::array byMultiplier{kit::colors::blue, kit::colors::purple, kit::colors::red, kit::colors::orange};
+    constexpr std::array byMultiplier{kit::colors::blue, kit::colors::purple, kit::colors::red,
+                                      kit::colors::orange};
     return byMultiplier.at(multiplier - MultiplierBar::rewardsX.front());
 }
 }  // namespace

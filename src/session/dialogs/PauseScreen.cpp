@@ -17,9 +17,10 @@ void PauseScreen::onCreate() {
     using namespace kit;
     buildLayout();
     addSwitch("sound", icons::sound, "Sound", &GameSettings::sounds, [this] { onBtnSoundClick(); });
-    vibrationBtn = addSwitch("vibration", icons::vibration, "Vibration", &GameSettings::vibrate, [this] {
-                       onBtnVibrationClick();
-                   }).node().parent();
+    vibrationBtn = addSwitch("vibration", icons::vibration, "Vibration", &GameSettings::vibrate,
+                             [this] { onBtnVibrationClick(); })
+                       .node()
+                       .parent();
     shareBtn = addTile("share", icons::share, "Share", onBtnShareClick).node().parent();
     devOptionsBtn = &button(*dialog, "themes", Tone::Quiet)
                          .sized(metrics::dialogInnerWidth, metrics::rowHeight)

@@ -58,14 +58,16 @@ void PauseScreenBase::OnBtnHomeClick() {
 
 void PauseScreenBase::OnBtnSettingsClick() {
     playClick();
-    screens().pushScreen(ScreenType::Settings, SettingsData{.onPop = ownedBy(this, [this] { drawSwitches(); })});
+    screens().pushScreen(ScreenType::Settings,
+                         SettingsData{.onPop = ownedBy(this, [this] { drawSwitches(); })});
 }
 
 void PauseScreenBase::onBtnRestartClick() {
     playClick();
     ChoiceDialogSmallTwoBtnsData question;
     question.title = "RESET GAME";
-    question.message = "Are you sure you want to reset your game?\n This will set your current score to zero.";
+    question.message =
+        "Are you sure you want to reset your game?\n This will set your current score to zero.";
     addRestartAnswers(question, ownedBy(this, [this] { onResetConfirmation(); }));
     screens().pushScreen(ScreenType::ChoiceDialogSmallTwoBtns, question);
 }
@@ -76,7 +78,8 @@ void PauseScreenBase::onResetConfirmation() {
     SandGameManager::Instance->Reset(false);
     popSelf();
     SandGameManager::Instance->UpdateHUD();
-    if (PlayerPrefManager::Get(PlayerPrefKeys::TutorialShown, 0) != 0) SoundManager::instance->PlayGameSound();
+    if (PlayerPrefManager::Get(PlayerPrefKeys::TutorialShown, 0) != 0)
+        SoundManager::instance->PlayGameSound();
 }
 
 void PauseScreenBase::onBtnTutorialClick() {

@@ -43,8 +43,10 @@ void PauseScreenBase::buildLayout() {
     halfButton(upper, "home", icons::home, "Home").onClick(this, &PauseScreenBase::OnBtnHomeClick);
     halfButton(upper, "restart", icons::retry, "Restart").onClick(this, &PauseScreenBase::onBtnRestartClick);
     Node& lower = row(*dialog, metrics::rowHeight).node();
-    halfButton(lower, "tutorial", icons::help, "Tutorial").onClick(this, &PauseScreenBase::onBtnTutorialClick);
-    halfButton(lower, "settings", icons::gear, "Settings").onClick(this, &PauseScreenBase::OnBtnSettingsClick);
+    halfButton(lower, "tutorial", icons::help, "Tutorial")
+        .onClick(this, &PauseScreenBase::onBtnTutorialClick);
+    halfButton(lower, "settings", icons::gear, "Settings")
+        .onClick(this, &PauseScreenBase::OnBtnSettingsClick);
 
     button(*dialog, "resume", Tone::Go)
         .sized(metrics::dialogInnerWidth, metrics::buttonHeight)
@@ -53,9 +55,13 @@ void PauseScreenBase::buildLayout() {
         .onClick(this, &PauseScreenBase::OnBtnBack);
 }
 
-ThickButton& PauseScreenBase::addTile(std::string name, std::string glyph, std::string caption, Action onClick) {
+ThickButton& PauseScreenBase::addTile(std::string name, std::string glyph, std::string caption,
+                                      Action onClick) {
     Node& tile = tiles_->addChild("tile").sized(tileSize.x, tileSize.y);
-    label(tile, std::move(caption), fontSize::small, colors::softText).node().anchor(Anchor::Bottom).stretchX();
+    label(tile, std::move(caption), fontSize::small, colors::softText)
+        .node()
+        .anchor(Anchor::Bottom)
+        .stretchX();
     return button(tile, std::move(name))
         .sized(tileButtonHeight + 16, tileButtonHeight)
         .at(Anchor::Top, 0, 0)

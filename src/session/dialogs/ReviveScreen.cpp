@@ -83,7 +83,7 @@ void ReviveScreen::Init(const std::any& data) {
     OnSweep.add(this, record->hammerClick);
     fadeBackground(0, 1, fadeInSeconds);
     delayedCall(opening_, fadeInSeconds, [this] { showDialog(); });
-    servicesPort().sendAttributionEvent("OOM", scoreAndTimeEventParams());
+    appManager().sendAttributionEvent("OOM", scoreAndTimeEventParams());
 }
 
 void ReviveScreen::CleanUp() {
@@ -98,7 +98,7 @@ void ReviveScreen::CleanUp() {
 void ReviveScreen::showDialog() {
     dialog->setActive(true);
     setDialogSize(*dialog);
-    if (appManager().IsIpadByModel()) dialog->scale = Vec2(tabletScale);
+    if (AppManager::IsIpadByModel()) dialog->scale = Vec2(tabletScale);
     tween::value(opening_, 0, 1, growSeconds / 2, [this](float alpha) { dialog->alpha = alpha; });
     dialog->alpha = 0;
 
@@ -109,7 +109,7 @@ void ReviveScreen::showDialog() {
 }
 
 void ReviveScreen::setVideoBtnStatus() {
-    btnVideoAd->setActive(adsManager().isRewardedVideoAvailable());
+    btnVideoAd->setActive(AdsManager::instance().isRewardedVideoAvailable());
     tween::scale(*btnVideoAd, 1, growSeconds).ease(Ease::OutBack);
 }
 
@@ -195,11 +195,9 @@ void ReviveScreen::onVideoAdPop(bool isGiveReward) {
 
 void ReviveScreen::revive(const std::string& analyticsEvent, const std::string& attributionEvent) {
     OnSweep.raise(true);
-    if (globals().isBackendInit) {
-        servicesPort().sendAnalyticsEvent(analyticsEvent,
-                                          {{"score", std::to_string(globals().userProfile->score())}});
-    }
-    servicesPort().sendAttributionEvent(attributionEvent, scoreEventParams());
+    const EventParams score{{"score", std::to_string(globals().userProfile->score())}};
+    appManager().sendAnalyticsEvent(analyticsEvent, score);
+    appManager().sendAttributionEventWithBase(attributionEvent, score);
     screens().popScreen(ScreenType::ReviveScreen);
 }
 
