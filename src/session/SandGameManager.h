@@ -31,8 +31,7 @@ public:
 
     Handle<SandGameUIManager> sandGameUIManager;
     bool isGameSetup = false;
-    /// From when an entry into play has laid its game on the board until the player leaves for home.
-    /// At other times the board is no game worth saving.
+    /// Off from when the screen slides in until its game is laid on the board; nothing is saved meanwhile.
     bool isGameLoaded = false;
     /// While the session waits to leave the board, which starts nothing new meanwhile.
     bool goingForTransition = false;
@@ -136,8 +135,9 @@ private:
 
     void resumeGame();
     void startNewGame();
+    /// Back to the score, the difficulty and the empty board of a new game.
     void clearProgress() const;
-    /// Runs `leave` as soon as no clear is running.
+    /// Stops the input, and runs `leave` as soon as no clear is running.
     void leaveBoard(Action leave);
 
     void drag();
@@ -162,6 +162,8 @@ private:
     /// 0 drags a piece by the pointer's amplified moves; any other value, by its way from the pick.
     int inputType = 0;
     bool isInputDown = false;
+    /// The last press was on no control and under no screen.
+    bool pressReachedBoard_ = false;
     /// Screen pixels: where the held piece was picked, and how far it jumped from there.
     Vec2 touchStartingPosition{0, 0};
     Vec2 ConstantInputOffset{0, 500};

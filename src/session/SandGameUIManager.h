@@ -58,6 +58,8 @@ public:
     void OnBtnHammerPowerUpClick();
     /// Charges for the wand.
     void MagicWandPowerUpUsed();
+    /// Closes the bomb menu and gives the input back; nothing while the menu is closed.
+    void DeactivateBombPopup();
     /// Takes the gems for a power-up, if the player has them.
     bool payGems(int price) const;
     // For developers.
@@ -107,7 +109,6 @@ private:
 
     void openShop();
     void ActivateBombPopup();
-    void DeactivateBombPopup();
     void onVideoAdPop(bool isGiveReward);
     void giveVideoReward();
     /// For gems that the profile holds already.

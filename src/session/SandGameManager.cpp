@@ -1,0 +1,170 @@
+#include "session/SandGameManager.h"
+
+#include "board/difficulty/GameDifficultyManager.h"
+#include "board/prefill/PrefilledBoardImageDecoder.h"
+#include "board/progress/GameStatsManager.h"
+#include "board/progress/MilestoneManager.h"
+#include "engine/scene/Camera.h"
+#include "foundation/profile/UserProfile.h"
+#include "foundation/scenes/SceneLoadingManager.h"
+#include "foundation/screens/ScreensManager.h"
+#include "foundation/state/Globals.h"
+#include "session/SandGameUIManager.h"
+#include "session/SessionEvents.h"
+#include "session/save/GameDataManager.h"
+#include "session/tutorial/TutorialManager.h"
+
+namespace pellora {
+
+namespace {
+constexpr StoredInt storedInputType{"InputType"};
+constexpr float leaveRetrySeconds = 0.01f;
+
+std::vector<TimeStatsType> gameTimers() {
+    return {TimeStatsType::GamePlayTime, TimeStatsType::MilestoneTime};
+}
+}  // namespace
+
+void SandGameManager::onCreate() {
+    claimInstance(Instance, *this);
+}
+
+void SandGameManager::onEnable() {
+    ScreensManager::OnScreenPushed.add(this, [this](ScreenType) { CancelActivePiece(); });
+}
+
+void SandGameManager::onDisable() {
+    ScreensManager::OnScreenPushed.remove(this);
+}
+
+void SandGameManager::onStart() {
+    SetupGame();
+}
+
+SandGameUIManager& SandGameManager::ui() const {
+    return *sandGameUIManager;
+}
+
+Board2d& SandGameManager::board() const {
+    return *ui().board;
+}
+
+void SandGameManager::SetupGame() {
+    if (isGameSetup) return;
+    inputType = storedInputType.get();
+    if (sandGameUIManager) {
+        ui().init();
+    } else {
+        logError("SandGameUIManager is not assigned.");
+    }
+    isGameSetup = true;
+}
+
+void SandGameManager::Init() {
+    SetupGame();
+    ui().SetupDevHud();
+    GameStatsManager::Instance().StartTimeStat(gameTimers());
+    ConstantInputOffset = {0, screenSize().y * globals().startingInputJump};
+    ui().StartGame();
+}
+
+void SandGameManager::LoadOrNewGame() {
+    const bool demoSeen = TutorialManager::isVisualTutorialCompleted();
+    const bool hasSave = isFirstLineCleared() && GameDataManager::Instance().HaveGameData() && demoSeen;
+    isGameLoaded = true;
+
+    if (hasSave || GameDataManager::DoesOldFileExist()) {
+        try {
+            resumeGame();
+        } catch (const std::exception& error) {
+            logError("Error loading game data: {}", error.what());
+            startNewGame();
+        }
+    } else if (demoSeen) {
+        // Quitting on the game-over screen zeroes the score, but leaves the rest of that game behind.
+        if (globals().userProfile->score() == 0) {
+            clearProgress();
+            GameStatsManager::Instance().ResetTimeStat(gameTimers());
+        }
+        startNewGame();
+    } else {
+        TutorialManager::Instance().SetPieces();
+        reportGameEvent("Tutorial_Start");
+    }
+}
+
+void SandGameManager::resumeGame() {
+    GameDataManager& saves = GameDataManager::Instance();
+    if (GameDataManager::DoesOldFileExist()) TutorialManager::setVisualTutorialCompleted(true);
+    if (saves.LoadGame()) {
+        UpdateHUD();
+    } else {
+        ui().SetPiece();
+        saves.FetchAllGameDataAndSave();
+    }
+    reportGameEvent("Saved_Start");
+}
+
+void SandGameManager::startNewGame() {
+    ui().SetPiece();
+    GameDataManager::Instance().FetchAllGameDataAndSave();
+    PrefilledBoardImageDecoder::Instance().SelectAndGenerateBoard();
+    reportGameEvent("New_Start");
+}
+
+void SandGameManager::Reset(bool didRevived) {
+    if (didRevived) return Revive();
+
+    clearProgress();
+    ui().SetPiece();
+    PrefilledBoardImageDecoder::Instance().SelectAndGenerateBoard();
+    reportGameEvent("New_Start");
+    GameStatsManager::Instance().ResetTimeStat(gameTimers());
+}
+
+void SandGameManager::clearProgress() const {
+    Globals::currentReviveCounts.set(0);
+    GameDifficultyManager::Instance().ResetDifficultyLevel(0);
+    globals().userProfile->setScore(0);
+    globals().isHackeruser = false;
+    MilestoneManager::Instance().ResetColorUnlockMilestone();
+    MilestoneManager::Instance().ResetMilestone();
+    UpdateHUD();
+    ui().DeactivateBombPopup();
+    ui().Reset();
+}
+
+void SandGameManager::MoveToHome() {
+    leaveBoard([this] {
+        GameDataManager::Instance().FetchAllGameDataAndSave();
+        SceneLoadingManager::instance->LoadScene(SceneName::Home);
+        isInputEnabled = true;
+    });
+}
+
+void SandGameManager::MoveForTutorial() {
+    // The demo gives the input back when it ends.
+    leaveBoard([this] { ui().RestartTutorial(); });
+}
+
+void SandGameManager::leaveBoard(Action leave) {
+    ui().DeactivateBombPopup();
+    isInputEnabled = false;
+    goingForTransition = true;
+    if (board().fallingIsPaused) {
+        delayedCall(this, leaveRetrySeconds, [this, leave = std::move(leave)] { leaveBoard(leave); });
+        return;
+    }
+    leave();
+    goingForTransition = false;
+}
+
+void SandGameManager::SetTile(int row, int col, SandColor baseColor, float darkenFactor) const {
+    if (sandGameUIManager && ui().board) board().SetTile(row, col, baseColor, darkenFactor);
+}
+
+void SandGameManager::UpdateHUD() const {
+    ui().UpdateHUD();
+}
+
+}  // namespace pellora
