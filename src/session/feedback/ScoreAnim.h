@@ -24,7 +24,7 @@ public:
 
 private:
     void onCreate() override;
-    void defineFlight();
+    void fly(float seconds);
     void keepOnScreen();
 
     Node* flight_ = nullptr;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Graphic.h"
+#include "engine/gfx/Text.h"
 #include "engine/time/Sequence.h"
 #include "foundation/core/Singleton.h"
 #include "session/tutorial/TutorialScript.h"
@@ -35,6 +35,7 @@ public:
 
     TutorialView view;
     Handle<Node> tutorialTexts;
+    Handle<Text> caption;
     Handle<Node> continueButton;
     Handle<Node> crossButton;
 
@@ -48,7 +49,7 @@ public:
     static void setVisualTutorialCompleted(bool completed);
 
     /// Does nothing once the demo has been completed, unless `forceRun`. The caller deals the first tray.
-    void StartTutorial(bool forceRun, bool skipFinalAnimation);
+    void StartTutorial(bool forceRun, bool skipAnimation);
     /// Deals the next three pieces of the script.
     void GeneratePieces();
     /// Deals its first three.
@@ -72,16 +73,22 @@ public:
     static Color GetPixelColor(Color color);
 
 private:
+    // The looks (TutorialView.cpp).
+
     void SetTutorialView();
     void showButtons(bool shown) const;
     void showPanels(bool shown) const;
+    void showCaption(const std::string& words) const;
+    /// From 0, the demo's frame in black, to 1.
     void blendToPlayView(float t) const;
+
+    // The script (TutorialManager.cpp).
 
     void SetInitialBoard() const;
     static void ClearBoard();
     void StartPieceMovements();
     Sequence RunPiecePlacementSequence();
-    Sequence playMove(PiecePlacement move);
+    Sequence playMove(const PiecePlacement* move);
     void Handle_OnMergedCompleted() { waitingForLineComplete = false; }
     void LoopTutorial();
     void EndTutorial();

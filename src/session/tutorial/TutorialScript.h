@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "board/grid/SimpleTile.h"
@@ -47,7 +48,9 @@ struct PiecePlacement {
     int pieceIndex = 0;
     /// Where the piece's centre is let go. It must fit there, and fall for a few frames.
     GridPosition gridPosition;
-    RECORD_FIELDS(pieceIndex, gridPosition)
+    /// Shown over the board from the start of this move.
+    std::string caption;
+    RECORD_FIELDS(pieceIndex, gridPosition, caption)
 };
 
 struct TutorialMoves {

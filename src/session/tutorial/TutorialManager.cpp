@@ -1,0 +1,155 @@
+#include "session/tutorial/TutorialManager.h"
+
+#include "engine/time/Tween.h"
+#include "foundation/prefs/StoredValues.h"
+#include "foundation/screens/ClosableScreen.h"
+#include "session/SandGameManager.h"
+#include "session/SandGameUIManager.h"
+
+namespace pellora {
+
+namespace {
+constexpr StoredFlag visualTutorialCompleted{"VisualTutorialCompleted"};
+
+// Seconds.
+constexpr float buttonsDelay = 2;
+constexpr float firstPassDelay = 1;
+constexpr float passDelay = 0.5f;
+constexpr float moveSeconds = 0.5f;
+constexpr float endingSeconds = 0.5f;
+
+SandGameManager& game() {
+    return *SandGameManager::Instance;
+}
+
+Vec2 dropPoint(const Piece2D& piece, GridPosition cell) {
+    const int halfWidth = piece.shapeMatrix.cols() / 2;
+    if (cell.x + halfWidth > Board2d::BoardCols()) cell.x = Board2d::BoardCols() - halfWidth - 1;
+    return game().board().GetTilePosition(cell.y, cell.x);
+}
+}  // namespace
+
+bool TutorialManager::isVisualTutorialCompleted() {
+    return visualTutorialCompleted.get();
+}
+
+void TutorialManager::setVisualTutorialCompleted(bool completed) {
+    visualTutorialCompleted.set(completed);
+}
+
+void TutorialManager::StartTutorial(bool forceRun, bool skipAnimation) {
+    skipFinalAnimation = skipAnimation;
+    if (isVisualTutorialCompleted() && !forceRun) {
+        logInfo("Visual tutorial already completed.");
+        return;
+    }
+    showing_.cancelAll();
+    Board2d::OnMergedCompleted.add(showing_, [this] { Handle_OnMergedCompleted(); });
+    isVisualTutorialRunning = true;
+    isContinueClicked = false;
+    showButtons(false);
+    delayedCall(showing_, buttonsDelay, [this] { showButtons(true); });
+
+    logInfo("Starting visual tutorial...");
+    game().isInputEnabled = false;
+    SetTutorialView();
+    SetInitialBoard();
+    delayedCall(showing_, firstPassDelay, [this] { StartPieceMovements(); });
+}
+
+void TutorialManager::GeneratePieces() {
+    if (piecesSequence.empty()) {
+        logWarning("No pieces sequence defined for the tutorial.");
+        return;
+    }
+    for (int dealt = 0; dealt < traySlotCount; ++dealt, ++currentPieceIndex) {
+        const PiecesSequence& piece = piecesSequence.at(currentPieceIndex);
+        game().SetSepcificPiece(currentPieceIndex % traySlotCount, static_cast<int>(piece.id), {piece.sandColor}, true);
+    }
+}
+
+void TutorialManager::SetPieces() {
+    currentPieceIndex = 0;
+    GeneratePieces();
+}
+
+void TutorialManager::OnBtn_CompleteTutorial() {
+    playClick();
+    isContinueClicked = true;
+    showButtons(false);
+}
+
+void TutorialManager::SetInitialBoard() const {
+    ClearBoard();
+    Board2d& board = game().board();
+    forEachCell(boardData, board.cells.rows(), board.cells.cols(), [&board](int row, int col, SandColor color) {
+        if (color != SandColor::Clear) board.SetTile(row, col, color, drawGrainShade());
+    });
+}
+
+/// This also ends the combo, and whatever was still falling, settling or being swept.
+void TutorialManager::ClearBoard() {
+    game().sandGameUIManager->Reset();
+}
+
+void TutorialManager::StartPieceMovements() {
+    if (piecePlacements.empty()) {
+        logWarning("No piece placements defined for the tutorial.");
+        return;
+    }
+    startSequence(showing_, RunPiecePlacementSequence());
+}
+
+Sequence TutorialManager::RunPiecePlacementSequence() {
+    co_await gameSeconds(passDelay);
+    for (const PiecePlacement& move : piecePlacements) {
+        co_await playMove(&move);
+        if (isContinueClicked) break;
+    }
+    LoopTutorial();
+}
+
+Sequence TutorialManager::playMove(const PiecePlacement* move) {
+    const Handle<Piece2D> piece = game().sandGameUIManager->pieces.at(move->pieceIndex);
+    const Vec2 target = dropPoint(*piece, move->gridPosition);
+    showCaption(move->caption);
+    piece->activate();
+    piece->hand->setActive(true);
+    tween::move(piece->node(), target, moveSeconds).ease(Ease::InOutSine);
+    co_await gameSeconds(moveSeconds);
+
+    piece->hand->setActive(false);
+    piece->node().setWorldPosition(target);
+    waitingForLineComplete = true;
+    game().activePiece = piece;
+    game().onPointerUp(*piece);
+    while (waitingForLineComplete) co_await nextFrame();
+}
+
+void TutorialManager::LoopTutorial() {
+    if (isContinueClicked) {
+        EndTutorial();
+        return;
+    }
+    SetInitialBoard();
+    SetPieces();
+    StartPieceMovements();
+}
+
+void TutorialManager::EndTutorial() {
+    showing_.cancelAll();
+    ClearBoard();
+    tween::progress(showing_, skipFinalAnimation ? 0 : endingSeconds, [this](float t) { blendToPlayView(t); })
+        .onComplete(this, [this] { finish(); });
+}
+
+void TutorialManager::finish() {
+    game().isInputEnabled = true;
+    setVisualTutorialCompleted(true);
+    showPanels(true);
+    isVisualTutorialRunning = false;
+    for (const auto& piece : game().sandGameUIManager->pieces) piece->hand->setActive(false);
+    OnTutorialCompleted.raise();
+}
+
+}  // namespace pellora

@@ -1,0 +1,109 @@
+// How the game screen looks while the demo plays.
+#include "board/theme/ThemeManager.h"
+#include "engine/core/Assets.h"
+#include "engine/kit/Kit.h"
+#include "engine/scene/Camera.h"
+#include "engine/time/Tween.h"
+#include "foundation/json/Json.h"
+#include "session/tutorial/TutorialManager.h"
+
+namespace pellora {
+
+namespace {
+constexpr float demoBackgroundScale = 0.9f;
+constexpr float demoHalfHeight = 5.25f;
+constexpr float blackoutSeconds = 0.025f;
+
+constexpr float popSeconds = 0.25f;
+constexpr float popStartScale = 0.7f;
+
+// Canvas units. The caption stands in the board, above the game-over line.
+constexpr float titleY = 772;
+constexpr float titleWidth = 480;
+constexpr float captionY = 556;
+constexpr Vec2 captionSize{720, 180};
+constexpr float continueY = -668;
+constexpr float crossX = 322;
+constexpr float crossSize = 100;
+
+void setShown(const Handle<Node>& node, bool shown) {
+    if (node) node->setActive(shown);
+}
+
+void popIn(Node& node) {
+    node.scale = Vec2(popStartScale);
+    tween::scale(node, 1, popSeconds).ease(Ease::OutBack);
+}
+
+void layOut(TutorialManager& tutorial, Node& root) {
+    Node& texts = root.addChild("tutorialTexts").stretch().setActive(false);
+    kit::label(texts, "HOW TO PLAY", kit::fontSize::title, kit::colors::gold).node().at(0, titleY).sized(titleWidth, 0);
+    Text& caption = kit::label(texts, "", kit::fontSize::heading);
+    caption.node().at(0, captionY).sized(captionSize.x, captionSize.y);
+    caption.colorTags = true;
+
+    auto& next = kit::button(root, "continue", kit::Tone::Go).at(0, continueY).label("CONTINUE");
+    auto& cross = kit::iconButton(root, "close", kit::icons::close).at(crossX, titleY);
+    cross.node().scale = Vec2(crossSize / kit::metrics::iconButtonSize);
+    for (kit::ThickButton* button : {&next, &cross}) {
+        button->onClick(&tutorial, &TutorialManager::OnBtn_CompleteTutorial).node().setActive(false);
+    }
+    tutorial.tutorialTexts = texts;
+    tutorial.caption = caption;
+    tutorial.continueButton = next.node();
+    tutorial.crossButton = cross.node();
+}
+}  // namespace
+
+void TutorialManager::SetTutorialView() {
+    blendToPlayView(0);
+    if (view.backgroundImage) view.backgroundImage->color = Color::white();
+    tween::value(showing_, view.cameraBackgroundColor, Color::black(), blackoutSeconds,
+                 [](Color color) { camera().background = color; });
+    showPanels(false);
+    if (!piecePlacements.empty()) showCaption(piecePlacements.front().caption);
+}
+
+void TutorialManager::blendToPlayView(float t) const {
+    camera().background = mix(Color::black(), view.cameraBackgroundColor, t);
+    camera().halfHeight = mix(demoHalfHeight, Camera().halfHeight, t);
+    if (!view.backgroundImage) return;
+    view.backgroundImage->node().scale = Vec2(mix(demoBackgroundScale, 1.0f, t));
+    view.backgroundImage->color = ThemeManager::Instance().currentGamePlayTheme.backgroundData.color.shaded(t);
+}
+
+void TutorialManager::showPanels(bool shown) const {
+    setShown(view.topPanel, shown);
+    for (const auto& object : view.topPanelObjectsToHide) setShown(object, shown);
+    setShown(view.bottomPanel, shown);
+    setShown(tutorialTexts, !shown);
+}
+
+void TutorialManager::showButtons(bool shown) const {
+    setShown(continueButton, shown);
+    setShown(crossButton, shown);
+    if (shown && continueButton) popIn(*continueButton);
+}
+
+void TutorialManager::showCaption(const std::string& words) const {
+    if (!caption || caption->text() == words) return;
+    caption->setText(words);
+    popIn(caption->node());
+}
+
+TutorialManager& buildTutorial(Node& canvas, TutorialView view) {
+    Node& root = canvas.addChild("TutorialManager").stretch();
+    // One made on demand before the screen was built takes the part over, and stays where it is.
+    TutorialManager& tutorial = TutorialManager::existing() ? *TutorialManager::existing() : root.add<TutorialManager>();
+    tutorial.view = std::move(view);
+    layOut(tutorial, root);
+
+    tutorial.boardDataJson = readAsset("data/tutorial-board.json");
+    tutorial.PopulateBoardData();
+    TutorialMoves moves = fromJsonOrThrow<TutorialMoves>(readAsset("data/tutorial-moves.json")).value();
+    tutorial.piecesSequence = std::move(moves.piecesSequence);
+    tutorial.piecePlacements = std::move(moves.piecePlacements);
+    return tutorial;
+}
+
+}  // namespace pellora
