@@ -8,8 +8,6 @@
 
 namespace pellora {
 
-namespace {
-/// A point of the unit ball seen from the front, so small jolts are commoner than large ones.
 Vec2 randomJolt() {
     for (;;) {
         const float x = decorRng().range(-1.0f, 1.0f);
@@ -18,7 +16,6 @@ Vec2 randomJolt() {
         if (x * x + y * y + z * z <= 1) return {x, y};
     }
 }
-}  // namespace
 
 void CameraShake::onEnable() {
     originalPos = camera().position;

@@ -5,6 +5,9 @@
 
 namespace pellora {
 
+/// A point of the unit ball seen from the front, so small jolts are commoner than large ones.
+Vec2 randomJolt();
+
 /// Jolts the camera about for a moment, then glides it back to where it rested.
 class CameraShake : public Component {
 public:

@@ -58,7 +58,8 @@ void ScoreAnim::onCreate() {
     animator_ = &node().add<Animator>();
 }
 
-void ScoreAnim::Init(int score, int comboCount, Color color, float heightIncreaseRatio, Vec2 pos, int randomIndex) {
+void ScoreAnim::Init(int score, int comboCount, Color color, float heightIncreaseRatio, Vec2 pos,
+                     int randomIndex) {
     if (const auto font = FontManager::instance->GetTMPCustomPlacementFont()) {
         for (Text* line : {scoreIncrementText, comboCounterText, praiseText}) line->font = *font;
     }
@@ -69,7 +70,8 @@ void ScoreAnim::Init(int score, int comboCount, Color color, float heightIncreas
     }
     scoreIncrementText->setText(fmt::format("+ {}", score));
     scoreIncrementText->color = color;
-    scoreIncrementText->node().scale = Vec2(TutorialManager::Instance().isVisualTutorialRunning ? tutorialScale : 1);
+    scoreIncrementText->node().scale =
+        Vec2(TutorialManager::Instance().isVisualTutorialRunning ? tutorialScale : 1);
 
     const bool isClear = comboCount > 0;
     if (isClear) {
@@ -89,7 +91,8 @@ void ScoreAnim::Init(int score, int comboCount, Color color, float heightIncreas
 
 /// A piece dropped at the right wall scores at the last column, which on a narrow screen is its very edge.
 void ScoreAnim::keepOnScreen() {
-    const float reach = std::min(scoreIncrementText->preferredSize().x, lineWidth) / 2 * Canvas::pixelsPerUnit();
+    const float reach =
+        std::min(scoreIncrementText->preferredSize().x, lineWidth) / 2 * Canvas::pixelsPerUnit();
     const Vec2 at = node().worldPosition();
     node().setWorldPosition({std::min(std::max(at.x, reach), screenSize().x - reach), at.y});
 }

@@ -22,7 +22,8 @@ constexpr float tabletInstructionsShift = -140;
 void HelpButtonTutorial::onCreate() {
     Title = &kit::label(node(), "HOW TO PLAY", kit::fontSize::title, kit::colors::gold).node().at(0, titleY);
     Title->name = "Title";
-    Instructions = &kit::paragraph(node(), "Join both walls with one color to clear it.").node().at(0, instructionsY);
+    Instructions =
+        &kit::paragraph(node(), "Join both walls with one color to clear it.").node().at(0, instructionsY);
     Instructions->name = "Instructions";
     ContinueButton = &kit::button(node(), "continue", kit::Tone::Go)
                           .at(0, continueY)

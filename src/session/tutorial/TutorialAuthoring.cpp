@@ -1,8 +1,8 @@
 // Commands for working on the demo's starting picture.
+#include "board/Board2d.h"
 #include "board/ports/BoardSessionPort.h"
 #include "foundation/json/Json.h"
 #include "session/SandGameManager.h"
-#include "board/Board2d.h"
 #include "session/tutorial/TutorialManager.h"
 
 namespace pellora {
@@ -35,7 +35,8 @@ void TutorialManager::CheckIntialData() const {
     for (size_t row = 0; row < boardData.rows.size(); ++row) {
         int found = 0;
         for (const RowColorData& run : boardData.rows[row].rowColorData) found += run.count;
-        if (found < expected) logError("Row {} has incorrect color data. Expected {} but found {}", row, expected, found);
+        if (found < expected)
+            logError("Row {} has incorrect color data. Expected {} but found {}", row, expected, found);
     }
 }
 

@@ -64,7 +64,8 @@ void TutorialManager::GeneratePieces() {
     }
     for (int dealt = 0; dealt < traySlotCount; ++dealt, ++currentPieceIndex) {
         const PiecesSequence& piece = piecesSequence.at(currentPieceIndex);
-        game().SetSepcificPiece(currentPieceIndex % traySlotCount, static_cast<int>(piece.id), {piece.sandColor}, true);
+        game().SetSepcificPiece(currentPieceIndex % traySlotCount, static_cast<int>(piece.id),
+                                {piece.sandColor}, true);
     }
 }
 
@@ -82,9 +83,10 @@ void TutorialManager::OnBtn_CompleteTutorial() {
 void TutorialManager::SetInitialBoard() const {
     ClearBoard();
     Board2d& board = game().board();
-    forEachCell(boardData, board.cells.rows(), board.cells.cols(), [&board](int row, int col, SandColor color) {
-        if (color != SandColor::Clear) board.SetTile(row, col, color, drawGrainShade());
-    });
+    forEachCell(boardData, board.cells.rows(), board.cells.cols(),
+                [&board](int row, int col, SandColor color) {
+                    if (color != SandColor::Clear) board.SetTile(row, col, color, drawGrainShade());
+                });
 }
 
 /// This also ends the combo, and whatever was still falling, settling or being swept.
@@ -139,8 +141,9 @@ void TutorialManager::LoopTutorial() {
 void TutorialManager::EndTutorial() {
     showing_.cancelAll();
     ClearBoard();
-    tween::progress(showing_, skipFinalAnimation ? 0 : endingSeconds, [this](float t) { blendToPlayView(t); })
-        .onComplete(this, [this] { finish(); });
+    tween::progress(showing_, skipFinalAnimation ? 0 : endingSeconds, [this](float t) {
+        blendToPlayView(t);
+    }).onComplete(this, [this] { finish(); });
 }
 
 void TutorialManager::finish() {

@@ -21,7 +21,8 @@ BoardData pictureOf(const TileGrid& cells) {
     for (int row = 0; row < cells.rows(); ++row) {
         std::vector<RowColorData> runs;
         for (int col = 0; col < cells.cols(); ++col) {
-            const SandColor color = isOccupied(cells(row, col)) ? cells(row, col).baseColor : SandColor::Clear;
+            const SandColor color =
+                isOccupied(cells(row, col)) ? cells(row, col).baseColor : SandColor::Clear;
             if (runs.empty() || runs.back().sandColor != color) runs.push_back({color, 0});
             ++runs.back().count;
         }

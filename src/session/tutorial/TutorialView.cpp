@@ -37,7 +37,10 @@ void popIn(Node& node) {
 
 void layOut(TutorialManager& tutorial, Node& root) {
     Node& texts = root.addChild("tutorialTexts").stretch().setActive(false);
-    kit::label(texts, "HOW TO PLAY", kit::fontSize::title, kit::colors::gold).node().at(0, titleY).sized(titleWidth, 0);
+    kit::label(texts, "HOW TO PLAY", kit::fontSize::title, kit::colors::gold)
+        .node()
+        .at(0, titleY)
+        .sized(titleWidth, 0);
     Text& caption = kit::label(texts, "", kit::fontSize::heading);
     caption.node().at(0, captionY).sized(captionSize.x, captionSize.y);
     caption.colorTags = true;
@@ -69,7 +72,8 @@ void TutorialManager::blendToPlayView(float t) const {
     camera().halfHeight = mix(demoHalfHeight, Camera().halfHeight, t);
     if (!view.backgroundImage) return;
     view.backgroundImage->node().scale = Vec2(mix(demoBackgroundScale, 1.0f, t));
-    view.backgroundImage->color = ThemeManager::Instance().currentGamePlayTheme.backgroundData.color.shaded(t);
+    view.backgroundImage->color =
+        ThemeManager::Instance().currentGamePlayTheme.backgroundData.color.shaded(t);
 }
 
 void TutorialManager::showPanels(bool shown) const {
@@ -94,7 +98,8 @@ void TutorialManager::showCaption(const std::string& words) const {
 TutorialManager& buildTutorial(Node& canvas, TutorialView view) {
     Node& root = canvas.addChild("TutorialManager").stretch();
     // One made on demand before the screen was built takes the part over, and stays where it is.
-    TutorialManager& tutorial = TutorialManager::existing() ? *TutorialManager::existing() : root.add<TutorialManager>();
+    TutorialManager& tutorial =
+        TutorialManager::existing() ? *TutorialManager::existing() : root.add<TutorialManager>();
     tutorial.view = std::move(view);
     layOut(tutorial, root);
 

@@ -116,7 +116,9 @@ Sequence WandOnboardingScreen::WandAnimation() {
 void WandOnboardingScreen::Handle_OnWandAnimationComplete() {
     wandEffect->node().setActive(false);
     TileAnimation(lastTarget, DemoSand::Effect::Removal);
-    playWandBurst(*explosionEffectImage).onComplete(demo_, [this] { explosionEffectImage->node().setActive(false); });
+    playWandBurst(*explosionEffectImage).onComplete(demo_, [this] {
+        explosionEffectImage->node().setActive(false);
+    });
     delayedCall(demo_, strikeToSettle, [this] { startSequence(demo_, MoveTileDownIfBottomEmpty()); });
 }
 
