@@ -1,7 +1,6 @@
 #include "services/purchases/AdFreeTiers.h"
 
 #include <algorithm>
-#include <span>
 
 namespace pellora {
 
@@ -33,17 +32,13 @@ constexpr std::string_view thirdTier[] = {
     "Uzbekistan", "Vietnam", "Zambia", "Veltoria",
 };
 // clang-format on
-
-constexpr std::array<std::span<const std::string_view>, adFreeProductIds.size()> tiers{firstTier, secondTier,
-                                                                                       thirdTier};
-constexpr std::string_view unsoldProductId = "adfree";
 }  // namespace
 
 std::string_view adFreeProductIdFor(std::string_view country) {
-    for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
-        if (std::ranges::find(tiers[tier], country) != tiers[tier].end()) return adFreeProductIds[tier];
-    }
-    return unsoldProductId;
+    if (std::ranges::count(firstTier, country) > 0) return "pellora111";
+    if (std::ranges::count(secondTier, country) > 0) return "pellora112";
+    if (std::ranges::count(thirdTier, country) > 0) return "pellora113";
+    return "adfree";
 }
 
 }  // namespace pellora

@@ -1,0 +1,259 @@
+#include "services/ads/AdMediationManager.h"
+
+#include "engine/core/Strings.h"
+#include "engine/time/Clocks.h"
+#include "foundation/core/EventBusManager.h"
+#include "foundation/core/SchedulerManager.h"
+#include "foundation/profile/UserProfile.h"
+#include "foundation/state/Globals.h"
+#include "platform/Settings.h"
+#include "platform/ads/Ads.h"
+#include "platform/reporting/Analytics.h"
+#include "platform/reporting/Attribution.h"
+#include "platform/storage/Preferences.h"
+#include "services/AppManager.h"
+#include "services/ads/AdRules.h"
+#include "services/ads/AdsManager.h"
+#include "services/analytics/AttributionManager.h"
+
+namespace pellora {
+
+using platform::AdError;
+using platform::AdInfo;
+using platform::ads;
+
+namespace {
+// Seconds.
+constexpr double retryAfterFailure = 4;
+constexpr double reloadCheckInterval = 30;
+constexpr double unansweredLoadLimit = 180;
+constexpr double videoCheckInterval = 15;
+constexpr double revenueSaveDelay = 2;
+
+constexpr const char* revenueCurrency = "USD";
+
+void scheduleOnce(const char* key, double seconds, Action action) {
+    SchedulerManager::instance->addNewEvent(appOwner(), std::move(action), seconds, false, key);
+}
+
+void scheduleRepeating(const char* key, double seconds, Action action) {
+    SchedulerManager::instance->addNewEvent(appOwner(), std::move(action), seconds, true, key);
+}
+
+bool needsReload(const platform::FullScreenAd& ad, DateTime requested) {
+    return clocks().now() > requested.addSeconds(unansweredLoadLimit) && !ad.isReady();
+}
+
+void reportRevenue(const AdInfo& ad, const UserProfile& profile) {
+    if (globals().isBackendInit) {
+        platform::analytics().logEvent("ad_impression", {{"ad_platform", ads().platformName()},
+                                                         {"ad_source", ad.networkName},
+                                                         {"ad_unit_name", ad.unitId},
+                                                         {"ad_format", ad.format},
+                                                         {"value", ad.revenue},
+                                                         {"currency", revenueCurrency}});
+    }
+    platform::attribution().logAdRevenue({.monetizationNetwork = ad.networkName,
+                                          .mediationNetwork = ads().platformName(),
+                                          .currency = revenueCurrency,
+                                          .amount = ad.revenue,
+                                          .params = {{"userId", profile.userId.str()},
+                                                     {"country", profile.country.str()},
+                                                     {"ad_unit", ad.unitId},
+                                                     {"ad_type", ad.format},
+                                                     {"placement", ad.placement}}});
+}
+}  // namespace
+
+void AdMediationManager::initAdMediation() {
+    if (ads().isInitialized()) return;
+    globals().INT_REQUEST_DT = clocks().now();
+    ads().initialize(platform::settings().mediationSdkKey, this, [this] { onAdMediationInitCallBack(); });
+}
+
+void AdMediationManager::onAdMediationInitCallBack() {
+    // Start-up may have run twice before the service answered.
+    if (isInitComplete) return;
+
+    ads().setVerboseLogging(appManager().isDeveloper());
+    if (AttributionManager::instance) AttributionManager::instance->init();
+    InitializeBannerAds();
+    InitializeInterstitial();
+    InitializeRewardedAds();
+    InitializeRevPaidEvents();
+    isInitComplete = true;
+
+    // Where the service itself sees the GDPR apply, it asks for consent in its own way.
+    if (ads().consentGeography() != platform::ConsentGeography::Gdpr && appManager().isEUCountry()) {
+        updateAdConsent();
+    }
+}
+
+void AdMediationManager::updateAdConsent() const {
+    if (!ads().isInitialized()) return;
+    const bool refused = globals().userProfile->adConsent < 0;
+    if (platform::prefs().hasKey("CCPA")) {
+        ads().setDoNotSell(refused);
+        logInfo("CCPA consent: do not sell = {}", truthText(refused));
+    } else {
+        ads().setHasUserConsent(!refused);
+        logInfo("GDPR consent: has user consent = {}", truthText(!refused));
+    }
+}
+
+void AdMediationManager::setMuted(bool status) const {
+    if (ads().isInitialized()) ads().setMuted(status);
+}
+
+void AdMediationManager::showMediationDebugger() const {
+    ads().showDebugger();
+}
+
+// The banner.
+
+void AdMediationManager::InitializeBannerAds() {
+    platform::BannerAd& banner = ads().banner();
+    banner.create(platform::settings().bannerUnitId, {.adaptive = globals().isAdaptivebanner});
+    banner.loaded.add(this, [](const AdInfo&) {
+        EventBusManager::publishEvent(EvtType::OnBannerLoaded);
+        AdsManager::instance().onBannerShown();
+    });
+    banner.clicked.add(this, [](const AdInfo&) { AdsManager::instance().onBannerClicked(); });
+}
+
+bool AdMediationManager::showBanner() const {
+    if (isInitComplete) ads().banner().show();
+    return isInitComplete;
+}
+
+void AdMediationManager::hideBanner() const {
+    ads().banner().hide();
+}
+
+Rect AdMediationManager::BannerSize() const {
+    return ads().banner().layout();
+}
+
+// Interstitials.
+
+void AdMediationManager::InitializeInterstitial() {
+    platform::FullScreenAd& ad = ads().interstitial();
+    ad.loadFailed.add(this, [this](const AdError&) {
+        scheduleOnce("LoadInterstitial", retryAfterFailure, [this] { LoadInterstitial(); });
+    });
+    ad.displayFailed.add(this, [this](const AdError&) {
+        globals().blockInterstitialAds = false;
+        LoadInterstitial();
+    });
+    ad.hidden.add(this, &AdMediationManager::OnInterstitialDismissedEvent);
+    ad.displayed.add(this, [](const AdInfo&) { AdsManager::instance().onInterstitialShown(); });
+
+    LoadInterstitial();
+    scheduleRepeating("requestInterstitial", reloadCheckInterval, [this] { requestInterstitial(); });
+}
+
+void AdMediationManager::LoadInterstitial() {
+    ads().interstitial().load(platform::settings().interstitialUnitId);
+    globals().INT_REQUEST_DT = clocks().now();
+}
+
+void AdMediationManager::requestInterstitial() {
+    if (needsReload(ads().interstitial(), globals().INT_REQUEST_DT)) LoadInterstitial();
+}
+
+bool AdMediationManager::isInterstitialLoaded() const {
+    return ads().interstitial().isReady();
+}
+
+bool AdMediationManager::checkIfINTAdExpired() const {
+    return isInterstitialLoaded() && globals().INT_EXPIRE_DT < clocks().now();
+}
+
+void AdMediationManager::showInterstitial(const std::string& placement) const {
+    if (!ads().isInitialized() || !isInterstitialLoaded()) return;
+    globals().blockInterstitialAds = true;
+    ads().interstitial().show();
+    appManager().sendAttributionEventWithBase("INT_" + placement);
+}
+
+void AdMediationManager::OnInterstitialDismissedEvent(const AdInfo& ad) {
+    // The intervals count from the ad's end.
+    AdsManager::instance().onInterstitialShown();
+    AdsManager::instance().onInterstitialClosed();
+    appManager().logAnalyticsEvents("INT", true);
+    appManager().logAnalyticsEvents("INT_" + ad.placement, true);
+    LoadInterstitial();
+}
+
+// Rewarded videos.
+
+void AdMediationManager::InitializeRewardedAds() {
+    platform::FullScreenAd& ad = ads().rewarded();
+    ad.loaded.add(this, [](const AdInfo&) { AdsManager::instance().onRewardedVideoLoaded(); });
+    ad.loadFailed.add(this, [this](const AdError&) {
+        scheduleOnce("LoadRewardedAd", retryAfterFailure, [this] { LoadRewardedAd(); });
+    });
+    ad.displayFailed.add(this, [this](const AdError&) {
+        AdsManager::instance().OnRewardedAdFailedToStart();
+        LoadRewardedAd();
+    });
+    ad.displayed.add(this, [](const AdInfo&) { AdsManager::instance().onRewardedVideoShown(); });
+    ad.hidden.add(this, [this](const AdInfo&) { OnRewardedAdDismissedEvent(); });
+    ad.rewardGranted.add(this, [this](const AdInfo&) { OnRewardedAdReceivedRewardEvent(); });
+
+    LoadRewardedAd();
+    scheduleRepeating("requestRewardedVideo", reloadCheckInterval, [this] { requestRewardedVideo(); });
+    scheduleRepeating("checkForRV", videoCheckInterval, [] { AdsManager::instance().checkForRV(); });
+}
+
+void AdMediationManager::LoadRewardedAd() {
+    isReward = false;
+    ads().rewarded().load(platform::settings().rewardedVideoUnitId);
+    globals().RV_REQUEST_DT = clocks().now();
+}
+
+void AdMediationManager::requestRewardedVideo() {
+    if (needsReload(ads().rewarded(), globals().RV_REQUEST_DT)) LoadRewardedAd();
+}
+
+bool AdMediationManager::isRVLoaded() const {
+    return ads().rewarded().isReady();
+}
+
+bool AdMediationManager::showRV() {
+    if (!isRVLoaded()) return false;
+    isReward = false;
+    globals().blockInterstitialAds = true;
+    ads().rewarded().show();
+    return true;
+}
+
+void AdMediationManager::OnRewardedAdReceivedRewardEvent() {
+    isReward = true;
+    AdsManager::instance().onRewardedVideoClosed(true);
+    appManager().sendAttributionEventWithBase("Rv");
+}
+
+void AdMediationManager::OnRewardedAdDismissedEvent() {
+    if (!isReward) AdsManager::instance().onRewardedVideoClosed(false);
+    LoadRewardedAd();
+}
+
+// Revenue.
+
+void AdMediationManager::InitializeRevPaidEvents() {
+    ads().interstitial().revenuePaid.add(this, &AdMediationManager::OnAdRevenuePaidEvent);
+    ads().rewarded().revenuePaid.add(this, &AdMediationManager::OnAdRevenuePaidEvent);
+    ads().banner().revenuePaid.add(this, &AdMediationManager::OnAdRevenuePaidEvent);
+}
+
+void AdMediationManager::OnAdRevenuePaidEvent(const AdInfo& ad) {
+    UserProfile& profile = *globals().userProfile;
+    reportRevenue(ad, profile);
+    profile.adRev = addAdRevenue(profile.adRev, ad.revenue);
+    // One save for a burst of reports.
+    scheduleOnce("updateUserProfile", revenueSaveDelay,
+                 [] { appManager().updateUserProfile(globals().userProfile, false); });
+}
+
+}  // namespace pellora

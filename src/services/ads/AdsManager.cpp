@@ -1,0 +1,212 @@
+#include "services/ads/AdsManager.h"
+
+#include <utility>
+
+#include "engine/core/Dispatcher.h"
+#include "engine/core/Log.h"
+#include "engine/time/Clocks.h"
+#include "foundation/core/EventBusManager.h"
+#include "foundation/core/SchedulerManager.h"
+#include "foundation/profile/UserProfile.h"
+#include "foundation/records/FeaturesTypes.h"
+#include "foundation/scenes/SceneLoadingManager.h"
+#include "foundation/state/Globals.h"
+#include "foundation/util/Saturating.h"
+#include "platform/storage/Preferences.h"
+#include "services/AppManager.h"
+#include "services/ads/AdMediationManager.h"
+#include "services/ads/AdRules.h"
+#include "services/ports/ServicesSessionPort.h"
+
+namespace pellora {
+
+using platform::prefs;
+
+namespace {
+constexpr const char* installDateKey = "installDt";
+constexpr const char* lastVideoKey = "lastTimeRVShown";
+constexpr const char* lastInterstitialKey = "lastINTDt";
+
+constexpr double bannerRetrySeconds = 2;
+/// A watched video counts as an interstitial shown this many seconds before.
+constexpr double videoAsInterstitialAge = 60;
+
+AdMediationManager& mediation() {
+    return AdMediationManager::instance();
+}
+
+bool playerSeesAds() {
+    const auto& profile = globals().userProfile;
+    return profile && profile->isAddFree == Status::NO;
+}
+
+AdHistory adHistory(DateTime now) {
+    const std::optional<DateTime> installed = getStoredDate(installDateKey);
+    if (!installed) setStoredDate(installDateKey, now);
+    return {.installed = installed.value_or(now),
+            .lastVideoReward = getStoredDate(lastVideoKey).value_or(DateTime()),
+            .lastInterstitial = globals().lastIntShownDT,
+            .leftForBackground = globals().appBGDT,
+            .piecesSinceAdBreak = globals().piecePlacedCount};
+}
+
+void reportAdCount(int total, const char* checkedKey, const char* eventPrefix) {
+    const bool isFirstCheck = !prefs().hasKey(checkedKey);
+    StoredFlag{checkedKey}.set(true);
+    for (const int mark : adCountMarks(total, isFirstCheck)) {
+        const std::string name = eventPrefix + std::to_string(mark);
+        if (mark == total) logInfo("ZT: event name: {}", name);
+        appManager().logAnalyticsEvent(name, true, true);
+    }
+}
+}  // namespace
+
+// Interstitials.
+
+bool AdsManager::showInterstitial(const std::string& placement) {
+    if (!playerSeesAds() || !doShowIntersialForGame(placement)) return false;
+    mediation().showInterstitial(placement);
+    return true;
+}
+
+bool AdsManager::doShowIntersialForGame(const std::string& placement) const {
+    auto& intervals = globals().interstitialIntervals;
+    if (!intervals) {
+        intervals = interstitialIntervalsFrom(appManager().GetFeaturesConfig(FeaturesTypes::INTERSTITIAL_ADS));
+    }
+    const DateTime now = clocks().now();
+    setStoredDate("lastINTCheckDt", now);
+    return playerSeesAds() && isIntsLoaded() && isInterstitialDue(placement, *intervals, adHistory(now), now);
+}
+
+bool AdsManager::isIntsLoaded() const {
+    return mediation().isInit() && mediation().isInterstitialLoaded();
+}
+
+void AdsManager::onInterstitialShown() {
+    Globals& state = globals();
+    const DateTime now = clocks().now();
+    state.lastIntTime = std::exchange(state.lastIntRestDT, now);
+    state.lastIntShownDT = now;
+    prefs().setInt("levelSinceLastAd", 0);
+    prefs().setInt("timeSinceLastAd", 0);
+    setStoredDate(lastInterstitialKey, now);
+    servicesSession().CancelActivePiece();
+}
+
+void AdsManager::onInterstitialClosed() {
+    Globals& state = globals();
+    state.blockInterstitialAds = false;
+    ++state.ints;
+    ++state.userSession.intShow;
+
+    const double secondsOnScreen = (clocks().now() - state.lastIntTime).totalSeconds();
+    appManager().logAnalyticsEvent("INT_Shown", true, true,
+                                   {{"LastShownIntDif", fmt::format("{:.3f}", secondsOnScreen)}});
+    reportAdCount(saturatingAdd(state.userProfile->ints, state.ints), "IntNewEvent", "INT_");
+    EventBusManager::publishEvent(EvtType::OnInterstitialClosed);
+}
+
+// Rewarded videos.
+
+void AdsManager::showRewardBaseAd(Lifetime owner, StatusCallBackDelegate callBackMethod) {
+    statusCallBack = callBackMethod ? ownedBy(std::move(owner), std::move(callBackMethod)) : StatusCallBackDelegate();
+    if (!mediation().showRV()) answerVideo(Constants::Failure);
+}
+
+bool AdsManager::isRewardedVideoAvailable() const {
+    return mediation().isRVLoaded();
+}
+
+void AdsManager::requestRewardBaseAd(const StatusCallBackDelegate& callBackMethod) const {
+    callBackMethod(isRewardedVideoAvailable() ? Constants::Success : Constants::Failure);
+}
+
+void AdsManager::checkForRV() const {
+    if (mediation().isInit()) onRewardedVideoLoaded();
+}
+
+void AdsManager::onRewardedVideoLoaded() const {
+    if (isRewardedVideoAvailable()) EventBusManager::publishEvent(EvtType::VideoAdLoaded);
+}
+
+void AdsManager::onRewardedVideoExpired() const {
+    EventBusManager::publishEvent(EvtType::VideoAdExpired);
+}
+
+void AdsManager::onRewardedVideoShown() const {
+    // A copy, since the caller may replace it meanwhile.
+    if (const StatusCallBackDelegate owed = statusCallBack) owed(Constants::VideoPlayStarts);
+}
+
+void AdsManager::OnRewardedAdFailedToStart() {
+    globals().blockInterstitialAds = false;
+    answerVideo(Constants::Failure);
+}
+
+void AdsManager::onRewardedVideoClosed(bool isReward) {
+    globals().blockInterstitialAds = false;
+    EventBusManager::publishEvent(EvtType::OnRvClosed);
+    if (!isReward) {
+        answerVideo(Constants::VideoClosedBeforePlay);
+    } else if (statusCallBack) {
+        setVariableOnRvFinished();
+        globals().lastIntShownDT = clocks().now().addSeconds(-videoAsInterstitialAge);
+    }
+}
+
+void AdsManager::setVariableOnRvFinished() {
+    Globals& state = globals();
+    prefs().setInt("levelSinceLastRV", 0);
+    setStoredDate(lastVideoKey, clocks().now());
+    setStoredDate(lastInterstitialKey, clocks().now());
+    ++state.rv;
+    ++state.userSession.rvShow;
+    answerVideo(Constants::Success);
+    reportAdCount(saturatingAdd(state.userProfile->rv, state.rv), "RVNewEvent", "RV_");
+}
+
+void AdsManager::answerVideo(int status) {
+    if (const StatusCallBackDelegate owed = std::exchange(statusCallBack, {})) guarded([&] { owed(status); });
+}
+
+// The banner.
+
+void AdsManager::showBanner() {
+    dispatcher().post(bannerRequests_, [this] { showBannerNow(); });
+}
+
+void AdsManager::showBannerNow() {
+    logInfo("ZT: Showing Banner");
+    if (!playerSeesAds() || !isBnrHidden || shownScene() == SceneName::Home) return;
+    if (!mediation().showBanner()) retryBanner("showBanner");
+    isBnrHidden = false;
+}
+
+void AdsManager::checkBanner() {
+    if (!isBnrHidden && !mediation().showBanner()) retryBanner("checkBanner");
+}
+
+void AdsManager::retryBanner(const char* key) {
+    SchedulerManager::instance->addNewEvent(this, [this] { checkBanner(); }, bannerRetrySeconds, false, key);
+}
+
+void AdsManager::destroyBanner() {
+    bannerRequests_.cancelAll();
+    if (mediation().isInit()) {
+        logInfo("ZT: Hiding Banner");
+        mediation().hideBanner();
+    }
+    isBnrHidden = true;
+}
+
+void AdsManager::onBannerShown() {
+    ++globals().bnr;
+    ++globals().userSession.bnrShow;
+}
+
+void AdsManager::onBannerClicked() {
+    servicesSession().CancelActivePiece();
+}
+
+}  // namespace pellora
