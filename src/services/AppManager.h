@@ -50,8 +50,13 @@ public:
     /// Switches the log on when it is true.
     bool isDeveloper();
 
-    /// The one answer owed to whoever started a purchase, a restore or a sign-in; a new request replaces it.
+    /// The one answer owed to whoever started a purchase or a sign-in.
     StatusCallBackDelegate statusCallBack;
+    /// Takes on that answer. The request that it replaces is answered `Failure`.
+    void oweStatus(Lifetime owner, StatusCallBackDelegate callback) {
+        answerStatus(Constants::Failure);
+        if (callback) statusCallBack = ownedBy(std::move(owner), std::move(callback));
+    }
     /// Gives that answer, if one is owed, and forgets it.
     void answerStatus(int status);
 

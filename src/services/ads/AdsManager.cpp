@@ -50,6 +50,11 @@ AdHistory adHistory(DateTime now) {
             .piecesSinceAdBreak = globals().piecePlacedCount};
 }
 
+void SetLevelCompleteAdvertStatus() {
+    prefs().setInt("levelSinceLastAd", 0);
+    prefs().setInt("timeSinceLastAd", 0);
+}
+
 void reportAdCount(int total, const char* checkedKey, const char* eventPrefix) {
     const bool isFirstCheck = !prefs().hasKey(checkedKey);
     StoredFlag{checkedKey}.set(true);
@@ -72,7 +77,8 @@ bool AdsManager::showInterstitial(const std::string& placement) {
 bool AdsManager::doShowIntersialForGame(const std::string& placement) const {
     auto& intervals = globals().interstitialIntervals;
     if (!intervals) {
-        intervals = interstitialIntervalsFrom(appManager().GetFeaturesConfig(FeaturesTypes::INTERSTITIAL_ADS));
+        intervals =
+            interstitialIntervalsFrom(appManager().GetFeaturesConfig(FeaturesTypes::INTERSTITIAL_ADS));
     }
     const DateTime now = clocks().now();
     setStoredDate("lastINTCheckDt", now);
@@ -88,8 +94,7 @@ void AdsManager::onInterstitialShown() {
     const DateTime now = clocks().now();
     state.lastIntTime = std::exchange(state.lastIntRestDT, now);
     state.lastIntShownDT = now;
-    prefs().setInt("levelSinceLastAd", 0);
-    prefs().setInt("timeSinceLastAd", 0);
+    SetLevelCompleteAdvertStatus();
     setStoredDate(lastInterstitialKey, now);
     servicesSession().CancelActivePiece();
 }
@@ -110,7 +115,8 @@ void AdsManager::onInterstitialClosed() {
 // Rewarded videos.
 
 void AdsManager::showRewardBaseAd(Lifetime owner, StatusCallBackDelegate callBackMethod) {
-    statusCallBack = callBackMethod ? ownedBy(std::move(owner), std::move(callBackMethod)) : StatusCallBackDelegate();
+    statusCallBack =
+        callBackMethod ? ownedBy(std::move(owner), std::move(callBackMethod)) : StatusCallBackDelegate();
     if (!mediation().showRV()) answerVideo(Constants::Failure);
 }
 
@@ -188,7 +194,8 @@ void AdsManager::checkBanner() {
 }
 
 void AdsManager::retryBanner(const char* key) {
-    SchedulerManager::instance->addNewEvent(this, [this] { checkBanner(); }, bannerRetrySeconds, false, key);
+    SchedulerManager::instance->addNewEvent(
+        this, [this] { checkBanner(); }, bannerRetrySeconds, false, key);
 }
 
 void AdsManager::destroyBanner() {

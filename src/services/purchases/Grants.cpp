@@ -65,7 +65,8 @@ void addGoods(const IAPProductDef& product) {
 }  // namespace
 
 bool canBeGranted(const IAPProductDef& product) {
-    return product.type == IAPProductType::COINS || product.type == IAPProductType::ADFREE || powerUpOf(product);
+    return product.type == IAPProductType::COINS || product.type == IAPProductType::ADFREE ||
+           powerUpOf(product);
 }
 
 bool grantPurchase(const IAPProductDef& product, const std::string& transactionId) {

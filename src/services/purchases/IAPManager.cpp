@@ -22,10 +22,11 @@ std::vector<platform::ProductDefinition> storeListing() {
     std::vector<platform::ProductDefinition> listing;
     for (const IAPProductDef& product : knownProducts()) {
         if (!canBeGranted(product)) continue;
-        listing.push_back({.id = product.productId,
-                           .kind = product.type == IAPProductType::ADFREE ? Kind::NonConsumable : Kind::Consumable,
-                           .title = product.name,
-                           .listPrice = product.price});
+        listing.push_back(
+            {.id = product.productId,
+             .kind = product.type == IAPProductType::ADFREE ? Kind::NonConsumable : Kind::Consumable,
+             .title = product.name,
+             .listPrice = product.price});
     }
     return listing;
 }
@@ -103,7 +104,8 @@ void IAPManager::HandlePurchase(const platform::Purchase& purchase) {
     }
 
     AppManager& app = appManager();
-    const bool awaited = app.currentIAPProductDef && app.currentIAPProductDef->productId == purchase.productId;
+    const bool awaited =
+        app.currentIAPProductDef && app.currentIAPProductDef->productId == purchase.productId;
     const std::optional<IAPProductDef> product =
         awaited ? std::exchange(app.currentIAPProductDef, std::nullopt) : productOnOffer(purchase.productId);
 

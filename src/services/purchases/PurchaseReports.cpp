@@ -22,7 +22,8 @@ constexpr float maxDollars = 1e9f;
 
 platform::Fields purchaseRecord(const IAPProductDef& product) {
     platform::Fields record = platform::Fields::parse(toJson(product));
-    for (const char* shopOnly : {"img", "iapOrder", "tag", "status", "isDiscAvailable"}) record.erase(shopOnly);
+    for (const char* shopOnly : {"img", "iapOrder", "tag", "status", "isDiscAvailable"})
+        record.erase(shopOnly);
     record["currentOS"] = globals().os;
     record["appVersion"] = globals().AppVersionNumeric;
     record["country"] = globals().userProfile->country.str();
@@ -33,7 +34,8 @@ platform::Fields purchaseRecord(const IAPProductDef& product) {
 
 void sendPurchaseEvents(const IAPProductDef& product, const std::string& priceText, int dollars) {
     if (globals().isBackendInit) {
-        platform::analytics().logEvent(platform::Analytics::purchaseEvent, {{"value", std::int64_t{dollars}}});
+        platform::analytics().logEvent(platform::Analytics::purchaseEvent,
+                                       {{"value", std::int64_t{dollars}}});
     }
     const EventParams params{{"af_currency", "USD"},
                              {"af_revenue", priceText},

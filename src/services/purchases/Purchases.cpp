@@ -26,7 +26,8 @@ constexpr double offlineRetrySeconds = 120;
 constexpr int videoRowOrder = 100;
 
 bool storeRemoteCatalogue(const RemoteValues& values) {
-    const auto value = values.find(std::string(GetDescription(BackendManager::RemoteConfigKeys::IAPProductDef_Live)));
+    const auto value =
+        values.find(std::string(GetDescription(BackendManager::RemoteConfigKeys::IAPProductDef_Live)));
     if (value == values.end()) return false;
     try {
         const auto products = fromJsonOrThrow<std::vector<IAPProductDef>>(value->second);
@@ -64,12 +65,15 @@ void Purchases::getInAppProductListFromCloud(Lifetime owner, CallBackDelegate ca
     };
     CheckInternet::CheckInternetConnection(appOwner(), [this, answer](bool working) {
         if (!working) {
-            SchedulerManager::instance->addNewEvent(appOwner(), [this] { getInAppProductListFromCloud(); }, offlineRetrySeconds, false, "getInAppProductListFromCloud");
+            SchedulerManager::instance->addNewEvent(
+                appOwner(), [this] { getInAppProductListFromCloud(); }, offlineRetrySeconds, false,
+                "getInAppProductListFromCloud");
             return answer(false);
         }
         BackendManager::Instance().GetRemoteConfig(
             appOwner(), [answer](RemoteState state, const RemoteValues& values, const std::string&) {
-                answer(state == RemoteState::Successful && globals().IsAppInFG && storeRemoteCatalogue(values));
+                answer(state == RemoteState::Successful && globals().IsAppInFG &&
+                       storeRemoteCatalogue(values));
             });
     });
 }
@@ -104,7 +108,8 @@ bool Purchases::isIAPDiscAvailable() {
     return expiry > now || appManager().GetFeaturesConfig(FeaturesTypes::isIAPDiscAvailable);
 }
 
-void Purchases::buyProduct(const IAPProductDef& iapProductDef, Lifetime owner, StatusCallBackDelegate callBackMethod) {
+void Purchases::buyProduct(const IAPProductDef& iapProductDef, Lifetime owner,
+                           StatusCallBackDelegate callBackMethod) {
     logInfo("ZT: buyProduct: {}", iapProductDef.productId);
     AppManager& app = appManager();
     app.oweStatus(std::move(owner), std::move(callBackMethod));
@@ -122,7 +127,8 @@ void Purchases::buyProduct(const IAPProductDef& iapProductDef, Lifetime owner, S
         return app.answerStatus(Constants::Failure);
     }
     // The ad-free product may be off sale because the player has it already.
-    const bool restored = iapProductDef.type == IAPProductType::ADFREE && IAPManager::instance->restoreAdFree();
+    const bool restored =
+        iapProductDef.type == IAPProductType::ADFREE && IAPManager::instance->restoreAdFree();
     app.answerStatus(restored ? Constants::Success : Constants::Failure);
 }
 

@@ -39,7 +39,8 @@ void showReceivedAppleData(const AppleCredential& credential) {
             "\nReal user status: {}\nState: {}\nIdentity token: {} bytes\nAuthorization code: {} bytes"
             "\nAuthorized scopes: {}\nEmail: {}",
             static_cast<int>(credential.realUserStatus), credential.state, credential.identityToken.size(),
-            credential.authorizationCode.size(), fmt::join(credential.authorizedScopes, ", "), credential.email);
+            credential.authorizationCode.size(), fmt::join(credential.authorizedScopes, ", "),
+            credential.email);
     }
     if (const auto& name = credential.fullName) {
         text += fmt::format("\nName: {} | {} | {} | {} | {}", name->defaultStyle, name->shortStyle,
@@ -81,11 +82,12 @@ void AppleSigninManager::SignInWithApple(StatusCallBackDelegate callback) {
     callBack = std::move(callback);
     if (!ready_) return sendCallback(Constants::Failure);
 
-    appleSignIn().signIn({.fullName = true, .email = true}, this, [this](const Answer<AppleCredential>& answer) {
-        if (answer.ok()) return linkUserData(answer.value);
-        logWarning("Sign in with Apple failed {}", *answer.error);
-        sendCallback(Constants::Failure);
-    });
+    appleSignIn().signIn({.fullName = true, .email = true}, this,
+                         [this](const Answer<AppleCredential>& answer) {
+                             if (answer.ok()) return linkUserData(answer.value);
+                             logWarning("Sign in with Apple failed {}", *answer.error);
+                             sendCallback(Constants::Failure);
+                         });
 }
 
 void AppleSigninManager::linkUserData(const AppleCredential& credential) try {

@@ -67,7 +67,8 @@ Profile mergeWith(Profile cloud) {
 }
 
 void takeOverIfAnotherPlayer(const Profile& winner) {
-    if (winner->userId != globals().userProfile->userId) DatabaseManager::SyncUserDetailAsPerCloudProfile(winner);
+    if (winner->userId != globals().userProfile->userId)
+        DatabaseManager::SyncUserDetailAsPerCloudProfile(winner);
 }
 
 void finishMerge(const Profile& winner, bool doUpdate) {
@@ -122,7 +123,8 @@ void SignIn::withoutServerAppleLogin(const std::string& userId, const platform::
 void SignIn::checkIfUserAlreadyAppleUser(int /*status*/, Profile resObj) {
     const Profile winner = mergeWith(resObj);
     writeAppleAccount(*winner, appleUserId);
-    if (AppleCredential && AppleCredential->fullName) winner->firstName = AppleCredential->fullName->mediumStyle;
+    if (AppleCredential && AppleCredential->fullName)
+        winner->firstName = AppleCredential->fullName->mediumStyle;
     if (resObj) takeOverIfAnotherPlayer(winner);
     finishMerge(winner, false);
     resObj ? announceUserId() : startUpAgain();
