@@ -64,11 +64,23 @@ public:
     static std::string FormatScore(int score);
     /// The pieces between commas that are whole numbers.
     static std::vector<int> StringToIntArray(std::string_view myNumbers);
+    /// The key of a record's first field.
+    template <StoredRecord Record>
+    static std::string GetName(const Record& item) {
+        std::string first;
+        item.forEachField([&](std::string_view key, const auto&) {
+            if (first.empty()) first = key;
+        });
+        return first;
+    }
     static bool IsIpadByModel();
     /// Logs the message behind the name of the calling function.
     static void showDebugLog(std::string_view message, const char* caller = __builtin_FUNCTION());
 
     AppManager();
+
+private:
+    void runStartUpSteps();
 };
 
 inline AppManager& appManager() {

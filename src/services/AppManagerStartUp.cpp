@@ -58,7 +58,7 @@ void updateFirstSessionWindow() {
 }
 
 void refreshCatalogue() {
-    appManager().getInAppProductListFromCloud(appOwner(), {});
+    appManager().getInAppProductListFromCloud();
 }
 
 void refreshCatalogueOnceReady() {

@@ -16,7 +16,6 @@ namespace {
 constexpr int firstBonusScore = 100'000;
 constexpr int secondBonusScore = 1'000'000;
 
-constexpr const char* backgroundTimeKey = "RemainsInBackground";
 constexpr StoredInt firstSessionEnds{"IsFirstSessionEnds"};
 constexpr StoredInt developerUser{"IsDeveloperUser"};
 

@@ -215,6 +215,7 @@ struct Globals {
 
     // Kept in the preference store.
 
+    static constexpr const char* backgroundTimeKey = "RemainsInBackground";
     /// Thirty days ago when none is stored.
     static DateTime BackgroundTime();
     static void setBackgroundTime(DateTime time);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pellora {
 
@@ -25,6 +26,14 @@ std::string GetDescription(Enum value) {
         if (member.value == value) return member.description ? member.description : member.name;
     }
     return std::to_string(static_cast<int>(value));
+}
+
+/// In the listed order.
+template <class Enum>
+std::vector<Enum> GetEnumValues() {
+    std::vector<Enum> values;
+    for (const EnumMember<Enum>& member : enumMembers(Enum{})) values.push_back(member.value);
+    return values;
 }
 
 }  // namespace pellora

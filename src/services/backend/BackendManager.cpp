@@ -49,7 +49,7 @@ void BackendManager::onStarted(const platform::Outcome& outcome) {
             this, [this] { setUserInfo(); }, profileWaitSeconds, false, "setUserInfo");
     }
     globals().isBackendInit = true;
-    appManager().getInAppProductListFromCloud(this, {});
+    appManager().getInAppProductListFromCloud();
     appManager().schedulePushRegistration(pushDelaySeconds);
     appManager().APIScheduler();
     OnBackendInit.raise();

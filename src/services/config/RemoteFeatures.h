@@ -27,7 +27,8 @@ public:
     static int getIntValueFromString(std::string_view value, int minValue);
     static float getFloatValueFromString(std::string_view value, float minValue);
 
-    /// Stamps the preference "FC<fcType>".
+    /// The preference that `updateLastAPICallDate` stamps.
+    static std::string apiCallDateKey(int fcType);
     static void updateLastAPICallDate(int fcType);
     /// A day ago when none is stored.
     static DateTime getLastDtFromPlayerPref(const std::string& key);

@@ -31,6 +31,10 @@ public:
     void ApplyDataRestore();
     /// The gift found and not yet applied.
     std::optional<UserDataRestoreDef> dataRestoreReward;
+
+private:
+    /// A read that was under way when a gift was applied still shows that gift, and must not bring it back.
+    int giftsApplied_ = 0;
 };
 
 }  // namespace pellora

@@ -5,6 +5,7 @@
 
 #include "engine/core/Owner.h"
 #include "foundation/state/Constants.h"
+#include "services/profile/CloudMirror.h"
 
 namespace pellora {
 
@@ -37,17 +38,12 @@ public:
 
     /// Tries every second until the backend is ready.
     void RegisterForPushNotifications();
+    void schedulePushRegistration(double seconds);
     /// Stamps the token as current: every 72 hours, or after a minute if it has changed.
     void saveUserPushToken(bool isPushTokenChanged);
 
 private:
-    enum class Removal { None, Running, Done };
-
-    void storeAndSync(const std::shared_ptr<UserProfile>& userProfile, bool doUpdate);
-    bool mayWriteToCloud() const;
-    void writeToCloud(const UserProfile& userProfile);
-
-    Removal removal_ = Removal::None;
+    CloudMirror mirror_;
 };
 
 }  // namespace pellora
