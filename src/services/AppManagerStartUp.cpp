@@ -26,13 +26,23 @@ constexpr int elapsedVideoTimerSeconds = 1000;
 /// A break this long ends the player's first session.
 constexpr int firstSessionBreakSeconds = 3600;
 
-constexpr std::array countersFromZero{
-    "levelSinceLastInvite",      "timeSinceLastInvite",      "levelSinceLastLike",
-    "timeSinceLastLike",         "levelSinceLastAd",         "timeSinceLastAd",
-    "levelSinceLastRV",          "todayRvCount",             "levelSinceLastFBLoginCheck",
-    "timeSinceLastIFBLoginCheck", "levelSinceLastReviewCheck", "timeSinceLastReviewCheck",
-    "levelSinceLastInfoCheck",   "timeSinceLastInfoCheck",   "levelSinceLastActionCheck",
-    "timeSinceLastActionCheck",  PrefKeys::isReview};
+constexpr std::array countersFromZero{"levelSinceLastInvite",
+                                      "timeSinceLastInvite",
+                                      "levelSinceLastLike",
+                                      "timeSinceLastLike",
+                                      "levelSinceLastAd",
+                                      "timeSinceLastAd",
+                                      "levelSinceLastRV",
+                                      "todayRvCount",
+                                      "levelSinceLastFBLoginCheck",
+                                      "timeSinceLastIFBLoginCheck",
+                                      "levelSinceLastReviewCheck",
+                                      "timeSinceLastReviewCheck",
+                                      "levelSinceLastInfoCheck",
+                                      "timeSinceLastInfoCheck",
+                                      "levelSinceLastActionCheck",
+                                      "timeSinceLastActionCheck",
+                                      PrefKeys::isReview};
 
 void setIfAbsent(const char* key, int value) {
     if (!prefs().hasKey(key)) prefs().setInt(key, value);

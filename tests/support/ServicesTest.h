@@ -49,10 +49,14 @@ protected:
     }
 
     /// Only as long as nothing else is connected in its place.
-    static FakeServicesSession& fakeSession() { return dynamic_cast<FakeServicesSession&>(servicesSession()); }
+    static FakeServicesSession& fakeSession() {
+        return dynamic_cast<FakeServicesSession&>(servicesSession());
+    }
 
     /// Moves the wall clock without running frames.
-    static void skipHours(double hours) { clocks().setVirtualDate(clocks().now() + TimeSpan::fromHours(hours)); }
+    static void skipHours(double hours) {
+        clocks().setVirtualDate(clocks().now() + TimeSpan::fromHours(hours));
+    }
 
     /// The fields of a cloud document; null when there is none.
     static nlohmann::json cloudDocument(const std::string& collection, const std::string& id) {

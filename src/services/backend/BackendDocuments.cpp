@@ -80,7 +80,8 @@ void BackendManager::SetUserGiftAvailed(const std::string& userId, const UserDat
     SaveData(Tags::UserDataRestoreCollectionTag, userId, toFields(defaultAward));
 }
 
-void BackendManager::SaveData(const std::string& collection, const std::string& id, const nlohmann::json& data) {
+void BackendManager::SaveData(const std::string& collection, const std::string& id,
+                              const nlohmann::json& data) {
     platform::Cloud* cloud = cloudStore();
     if (!cloud) return debugLog(fmt::format("SaveData: {}", noDatabase), true);
     cloud->set(collection, id, data, this, [](const Outcome& outcome) {
@@ -117,10 +118,11 @@ void BackendManager::GetPosition(const Query& query, Lifetime owner, OnResponse 
 void BackendManager::LeaderboardQuery(const ScorePage& page, Lifetime owner,
                                       std::function<void(const std::optional<Query>&)> OnCreate) {
     using platform::Direction;
-    Query query = visibleProfiles(page.collection)
-                      .where(Tags::AppVersionTag, Is::AtLeast, std::int64_t{page.minAppVersion})
-                      .orderBy(Tags::MaxScoreTag, page.accending ? Direction::Ascending : Direction::Descending)
-                      .limit(page.limit);
+    Query query =
+        visibleProfiles(page.collection)
+            .where(Tags::AppVersionTag, Is::AtLeast, std::int64_t{page.minAppVersion})
+            .orderBy(Tags::MaxScoreTag, page.accending ? Direction::Ascending : Direction::Descending)
+            .limit(page.limit);
     if (page.country) query.where(Tags::CountryTag, Is::Equal, *page.country);
     if (!page.startingId) return OnCreate(query);
 
@@ -133,15 +135,17 @@ void BackendManager::LeaderboardQuery(const ScorePage& page, Lifetime owner,
 
 void BackendManager::GetLeaderboardSnapshots(const ScorePage& page, const Lifetime& owner,
                                              OnResponse OnComplete) {
-    LeaderboardQuery(page, owner, [this, owner, then = std::move(OnComplete)](const std::optional<Query>& query) {
-        if (query) return GetSnapshots(*query, owner, then);
-        if (then) then(failed("The page's first player was not found"));
-    });
+    LeaderboardQuery(page, owner,
+                     [this, owner, then = std::move(OnComplete)](const std::optional<Query>& query) {
+                         if (query) return GetSnapshots(*query, owner, then);
+                         if (then) then(failed("The page's first player was not found"));
+                     });
 }
 
 void BackendManager::GetUserSnapshot() {
     GetSnapshots(profileOf(currentProfile().userId), this, [this](const BackendResponse& response) {
-        if (response.isSuccess) leaderboardUserLastSnapshot = std::make_shared<Document>(response.snapshots.back());
+        if (response.isSuccess)
+            leaderboardUserLastSnapshot = std::make_shared<Document>(response.snapshots.back());
     });
 }
 

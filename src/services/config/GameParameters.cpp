@@ -2,6 +2,7 @@
 
 #include "board/difficulty/GameDifficultyManager.h"
 #include "board/prefill/PrefilledBoardImageDecoder.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "foundation/json/Json.h"
 #include "foundation/prefs/PlayerPrefManager.h"

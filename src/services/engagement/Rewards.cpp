@@ -38,7 +38,8 @@ std::optional<RewardDef> builtInReward(int type) {
 bool isTooSoonForPopUp(DateTime now) {
     const std::optional<DateTime> next = getStoredDate(nextPopUpKey);
     const std::optional<DateTime> installed = getStoredDate(PrefKeys::installDt);
-    return (next && now < *next) || (installed && (now - *installed).totalMinutes() < popUpMinutesAfterInstall);
+    return (next && now < *next) ||
+           (installed && (now - *installed).totalMinutes() < popUpMinutesAfterInstall);
 }
 
 void restoreScore(int score) {
@@ -55,7 +56,8 @@ void restoreScore(int score) {
 std::optional<RewardDef> Rewards::getReward(int type) {
     const auto record = appManager().GetFeaturesConfig(FeaturesTypes::RewardDef);
     if (!record) return builtInReward(type);
-    for (RewardDef& reward : fromJson<std::vector<RewardDef>>(record->tag1).value_or(std::vector<RewardDef>())) {
+    for (RewardDef& reward :
+         fromJson<std::vector<RewardDef>>(record->tag1).value_or(std::vector<RewardDef>())) {
         if (reward.type == type) return std::move(reward);
     }
     return std::nullopt;
@@ -98,8 +100,8 @@ bool Rewards::isDRAvailable_v2(bool forPopup) {
 void Rewards::GetDataRestoreStatus(Lifetime owner, std::function<void(bool)> IsRewardAvailable) {
     if (!IsRewardAvailable) return;
     if (dataRestoreReward) return IsRewardAvailable(dataRestoreReward->holdsGift());
-    const auto onRead = [this, applied = giftsApplied_,
-                         answer = std::move(IsRewardAvailable)](const std::optional<UserDataRestoreDef>& gift) {
+    const auto onRead = [this, applied = giftsApplied_, answer = std::move(IsRewardAvailable)](
+                            const std::optional<UserDataRestoreDef>& gift) {
         if (!gift) logInfo("{}", noGiftLine);
         const bool available = gift && gift->holdsGift() && applied == giftsApplied_;
         if (available) dataRestoreReward = gift;

@@ -83,12 +83,14 @@ void ProfileSync::saveUserProfile(std::shared_ptr<UserProfile> userProfile, User
 
 void ProfileSync::removeMyData(Lifetime owner, CallBackDelegate callBackMethod) {
     const auto answer = [owner = std::move(owner), callBackMethod = std::move(callBackMethod)](bool removed) {
-        if (owner.alive() && callBackMethod) callBackMethod(removed ? Constants::Success : Constants::Failure, {});
+        if (owner.alive() && callBackMethod)
+            callBackMethod(removed ? Constants::Success : Constants::Failure, {});
     };
-    const bool started = globals().userProfile && mirror_.remove(currentProfile().userId, [answer](bool removed) {
-        answer(removed);
-        appManager().logAnalyticsEvents("Remove Me", true);
-    });
+    const bool started =
+        globals().userProfile && mirror_.remove(currentProfile().userId, [answer](bool removed) {
+            answer(removed);
+            appManager().logAnalyticsEvents("Remove Me", true);
+        });
     if (!started) answer(false);
 }
 
@@ -119,7 +121,8 @@ void ProfileSync::RegisterForPushNotifications() {
 
 void ProfileSync::schedulePushRegistration(double seconds) {
     SchedulerManager::instance->addNewEvent(
-        appOwner(), [this] { RegisterForPushNotifications(); }, seconds, false, "RegisterForPushNotifications");
+        appOwner(), [this] { RegisterForPushNotifications(); }, seconds, false,
+        "RegisterForPushNotifications");
 }
 
 void ProfileSync::saveUserPushToken(bool isPushTokenChanged) {
