@@ -168,6 +168,8 @@ private:
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 offset_{0, 0};
+    /// How far uneven insets move its centre.
+    Vec2 insetShift_{0, 0};
     /// The size beyond what the anchors span.
     Vec2 extraSize_{0, 0};
     bool active_ = true;

@@ -11,6 +11,7 @@ Vec2 anchorPoint(Anchor anchor) {
 
 Node& Node::anchor(Anchor place) {
     extraSize_ = size();
+    insetShift_ = {0, 0};
     anchorMin_ = anchorMax_ = pivot_ = anchorPoint(place);
     return *this;
 }
@@ -56,6 +57,7 @@ Node& Node::placeLike(const Node& other) {
     anchorMax_ = other.anchorMax_;
     pivot_ = other.pivot_;
     offset_ = other.offset_;
+    insetShift_ = other.insetShift_;
     extraSize_ = other.extraSize_;
     return *this;
 }
@@ -64,7 +66,8 @@ void Node::spanAxis(int axis, float minShare, float maxShare, float minInset, fl
     anchorMin_[axis] = minShare;
     anchorMax_[axis] = maxShare;
     pivot_[axis] = 0.5f;
-    offset_[axis] = (minInset - maxInset) / 2;
+    offset_[axis] = 0;
+    insetShift_[axis] = (minInset - maxInset) / 2;
     extraSize_[axis] = -(minInset + maxInset);
 }
 
@@ -75,7 +78,7 @@ Vec2 Node::size() const {
 
 Vec2 Node::localPosition() const {
     constexpr Vec2 centre{0.5f, 0.5f};
-    Vec2 position = offset_;
+    Vec2 position = offset_ + insetShift_;
     const Vec2 anchored = (anchorMin_ + anchorMax_) * 0.5f;
     if (parent_ && anchored != centre) position += (anchored - centre) * parent_->size();
     if (pivot_ != centre) position += (centre - pivot_) * extraSize_;
