@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/Owner.h"
+
+namespace pellora {
+
+struct DailyBonusScreenData {
+    Action onPop;
+    /// It is there at once instead of popping up.
+    bool isAnimOff = false;
+};
+
+}  // namespace pellora

@@ -1,0 +1,77 @@
+// The home screen's tab bar. A tab opens its screen on the stack, in place of the last tab's.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace pellora {
+
+class Button;
+
+/// `None` is the bare home state, which turns into `Home` at once. `achiv` is the rate-us prompt.
+enum class BottomButtonType { None, achiv, Leaderboard, Shop, Home, settings, Share };
+
+/// On a tab's button: which tab it is.
+class BottomBarBtnType : public Component {
+public:
+    explicit BottomBarBtnType(BottomButtonType tab) : type(tab) {}
+
+    const BottomButtonType type;
+};
+
+class BottomBarAnimated : public Component {
+public:
+    static inline Handle<BottomBarAnimated> instance;
+
+    BottomButtonType currentType = BottomButtonType::Home;
+
+    /// Selects the tab and opens what it stands for.
+    void showScreen(BottomButtonType type, bool ignoreSound);
+    /// The same with a click. The shop and the settings first close the daily bonus.
+    void openTab(BottomButtonType type);
+    void showScreenFromHomeTop(BottomButtonType type);
+    /// Uncovers the tabs.
+    void StartAnimation() const { loadingImage->setActive(false); }
+
+    /// The daily bonus has a place in the bar, but is no tab: it opens over the home screen.
+    Button& dailyButton() const { return *dailyButton_; }
+    Node& dailyBadge() const { return *dailyBadge_; }
+
+private:
+    struct UIBtnsData {
+        BottomButtonType type;
+        Node* image;
+        Node* text;
+        Node* btn;
+    };
+
+    void onCreate() override;
+    void onStart() override;
+
+    void buildLayout();
+    Button& addSlot(const char* name, int place);
+    void addTab(BottomButtonType type, const char* name, const char* glyph, const char* caption, int place);
+
+    void OnBtnClick(const BottomBarBtnType& btn);
+    void openScreenOf(BottomButtonType type);
+    void onPopScreen();
+    static void removeAllScreens();
+
+    const UIBtnsData& entryOf(BottomButtonType type) const;
+    void selectionAnimation(BottomButtonType type);
+    void selectBareHome();
+    /// Lowers every other entry. Its icon and label grow over `growSeconds`.
+    void raiseOnly(const UIBtnsData& chosen, float growSeconds);
+
+    Node* loadingImage = nullptr;
+    Node* btnBgRect = nullptr;
+    Node* selectedBgRect = nullptr;
+    std::vector<UIBtnsData> uIBtnsDatas;
+    Button* dailyButton_ = nullptr;
+    Node* dailyBadge_ = nullptr;
+    /// The way back from the share tab; choosing another tab ends it.
+    Scope shareReturn_;
+};
+
+}  // namespace pellora
