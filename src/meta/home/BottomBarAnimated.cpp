@@ -95,12 +95,15 @@ void BottomBarAnimated::openScreenOf(BottomButtonType type) {
                                                         .showBottomBar = true,
                                                         .onPop = onPop});
         case BottomButtonType::Shop:
-            return screens().pushScreen(ScreenType::ShopManager, ShopData{.onPop = onPop, .showBottomBar = true});
+            return screens().pushScreen(ScreenType::ShopManager,
+                                        ShopData{.onPop = onPop, .showBottomBar = true});
         case BottomButtonType::settings:
-            return screens().pushScreen(ScreenType::Settings, SettingsData{.onPop = onPop, .showBottomBar = true});
+            return screens().pushScreen(ScreenType::Settings,
+                                        SettingsData{.onPop = onPop, .showBottomBar = true});
         case BottomButtonType::Share:
             delayedCall(this, shareDelay, shareGame);
-            delayedCall(shareReturn_, shareHoldSeconds, [this] { showScreen(BottomButtonType::None, false); });
+            delayedCall(shareReturn_, shareHoldSeconds,
+                        [this] { showScreen(BottomButtonType::None, false); });
             return;
         case BottomButtonType::None:
         case BottomButtonType::Home: return;
@@ -114,8 +117,8 @@ void BottomBarAnimated::onPopScreen() {
 
 void BottomBarAnimated::removeAllScreens() {
     if (screens().stackCount() > 0) PelloraHomeUI::Instance->UpdateTexts();
-    for (const ScreenType screen :
-         {ScreenType::ReviewUsScreen, ScreenType::LeaderBoard, ScreenType::ShopManager, ScreenType::Settings}) {
+    for (const ScreenType screen : {ScreenType::ReviewUsScreen, ScreenType::LeaderBoard,
+                                    ScreenType::ShopManager, ScreenType::Settings}) {
         if (screens().isScreenTypeInStack(screen)) screens().popScreen(screen);
     }
 }

@@ -57,8 +57,8 @@ Button& BottomBarAnimated::addSlot(const char* name, int place) {
     return button;
 }
 
-void BottomBarAnimated::addTab(BottomButtonType type, const char* name, const char* glyph, const char* caption,
-                               int place) {
+void BottomBarAnimated::addTab(BottomButtonType type, const char* name, const char* glyph,
+                               const char* caption, int place) {
     Button& button = addSlot(name, place);
     Node& slot = button.node();
     const auto& tab = slot.add<BottomBarBtnType>(type);

@@ -68,7 +68,8 @@ void NavigationController::moveLastPanelOut() {
     triggerIfSideLoader(lastPanelName, "Stop");
 }
 
-void NavigationController::overlayPanelToNavigate(const std::string& panelName, const std::string& topBannerTitle) {
+void NavigationController::overlayPanelToNavigate(const std::string& panelName,
+                                                  const std::string& topBannerTitle) {
     if (!firstPanel) return navigateTo(panelName, topBannerTitle);
     panelNamed(panelName).setLocalPosition({0, panelRestY});
     firstPanel = false;
@@ -79,7 +80,8 @@ void NavigationController::overlayPanelToNavigate(const std::string& panelName, 
     triggerIfLoader(panelName, "Start");
 }
 
-void NavigationController::navigateTo(const std::string& panelName, const std::string& titleText, float topBannerPos) {
+void NavigationController::navigateTo(const std::string& panelName, const std::string& titleText,
+                                      float topBannerPos) {
     Node& leaving = panelNamed(currentPanelName);
     topBannerFinalPosition = topBannerPos;
     hideBanner();
@@ -122,7 +124,8 @@ void NavigationController::hideBanner() const {
 }
 
 void NavigationController::showTitle() const {
-    if (auto* title = topBanner ? topBanner->getInChildren<Text>() : nullptr) title->setText(currentTitleText);
+    if (auto* title = topBanner ? topBanner->getInChildren<Text>() : nullptr)
+        title->setText(currentTitleText);
 }
 
 }  // namespace pellora

@@ -26,7 +26,8 @@ public:
     /// The new panel slides over the current one, which then leaves.
     void navigateFromSide(const std::string& panelName, const std::string& titleText);
     /// The current panel leaves, then the new one rises from below.
-    void navigateTo(const std::string& panelName, const std::string& titleText, float topBannerPos = bannerRestY);
+    void navigateTo(const std::string& panelName, const std::string& titleText,
+                    float topBannerPos = bannerRestY);
     /// Like `navigateTo`, but the very first panel is simply put in place.
     void overlayPanelToNavigate(const std::string& panelName, const std::string& topBannerTitle);
 

@@ -56,7 +56,11 @@ void PelloraHomeUI::buildScoreCard() {
     nextMileStoneText = &kit::word(milestone, "", kit::fontSize::small);
 
     const Sprite dunes = Sprite::art("dunes");
-    card.addChild("dunes").anchor(Anchor::Bottom).at(0, 36).sized(dunes.size().x, dunes.size().y).add<Image>(dunes);
+    card.addChild("dunes")
+        .anchor(Anchor::Bottom)
+        .at(0, 36)
+        .sized(dunes.size().x, dunes.size().y)
+        .add<Image>(dunes);
 
     Button& share = kit::tapArea(card, "home-share");
     share.node().anchor(Anchor::TopRight).sized(130, 130);

@@ -36,12 +36,17 @@ bool isOpaque(const Component& component) {
     return shape && shape->color.a * std::min(shape->fillTop.a, shape->fillBottom.a) >= opaqueAlpha;
 }
 
-bool hidesEverythingBehind(const PlacedNode& placed) {
-    const Vec2 uncovered = screenSize() - placed.visibleBounds().size();
-    if (placed.alpha < opaqueAlpha || uncovered.x > 1 || uncovered.y > 1) return false;
+/// An opaque picture from one side of the screen to the other.
+bool isCover(const PlacedNode& placed) {
+    if (placed.alpha < opaqueAlpha || screenSize().x - placed.visibleBounds().size().x > 1) return false;
     const auto& components = placed.node->components();
     return std::any_of(components.begin(), components.end(),
                        [](const auto& each) { return isOpaque(*each); });
+}
+
+bool liesBehind(const PlacedNode& placed, const Rect& cover) {
+    const Rect bounds = placed.visibleBounds();
+    return bounds.min.y >= cover.min.y - 1 && bounds.max.y <= cover.max.y + 1;
 }
 
 bool isInSight(const PlacedNode& placed) {
@@ -56,7 +61,10 @@ bool isInSight(const PlacedNode& placed) {
 Sight::Sight() {
     collectDrawOrder(drawOrder_);
     for (const PlacedNode& placed : drawOrder_) {
-        if (hidesEverythingBehind(placed)) visible_.clear();
+        if (isCover(placed)) {
+            const Rect cover = placed.visibleBounds();
+            std::erase_if(visible_, [&](const PlacedNode& earlier) { return liesBehind(earlier, cover); });
+        }
         if (isInSight(placed)) visible_.push_back(placed);
     }
 }
