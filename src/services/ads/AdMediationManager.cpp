@@ -15,6 +15,7 @@
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AttributionManager.h"
+#include "services/profile/PushNotificationsManager.h"
 
 namespace pellora {
 
@@ -92,7 +93,7 @@ void AdMediationManager::onAdMediationInitCallBack() {
 void AdMediationManager::updateAdConsent() const {
     if (!ads().isInitialized()) return;
     const bool refused = globals().userProfile->adConsent < 0;
-    if (platform::prefs().hasKey("CCPA")) {
+    if (platform::prefs().hasKey(PushNotificationsManager::ccpaKey)) {
         ads().setDoNotSell(refused);
         logInfo("CCPA consent: do not sell = {}", truthText(refused));
     } else {

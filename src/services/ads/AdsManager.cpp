@@ -14,6 +14,7 @@
 #include "foundation/util/Saturating.h"
 #include "platform/storage/Preferences.h"
 #include "services/AppManager.h"
+#include "services/PrefKeys.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/ads/AdRules.h"
 #include "services/ports/ServicesSessionPort.h"
@@ -23,7 +24,6 @@ namespace pellora {
 using platform::prefs;
 
 namespace {
-constexpr const char* installDateKey = "installDt";
 constexpr const char* lastVideoKey = "lastTimeRVShown";
 constexpr const char* lastInterstitialKey = "lastINTDt";
 
@@ -41,8 +41,8 @@ bool playerSeesAds() {
 }
 
 AdHistory adHistory(DateTime now) {
-    const std::optional<DateTime> installed = getStoredDate(installDateKey);
-    if (!installed) setStoredDate(installDateKey, now);
+    const std::optional<DateTime> installed = getStoredDate(PrefKeys::installDt);
+    if (!installed) setStoredDate(PrefKeys::installDt, now);
     return {.installed = installed.value_or(now),
             .lastVideoReward = getStoredDate(lastVideoKey).value_or(DateTime()),
             .lastInterstitial = globals().lastIntShownDT,

@@ -69,13 +69,16 @@ bool canBeGranted(const IAPProductDef& product) {
            powerUpOf(product);
 }
 
-bool grantPurchase(const IAPProductDef& product, const std::string& transactionId) {
+bool grantPurchase(const IAPProductDef& product, const std::string& transactionId) try {
     if (!canBeGranted(product)) return false;
     addGoods(product);
     globals().userProfile->isIAPUser = Status::YES;
     rememberGrant(transactionId);
     appManager().updateUserProfile(globals().userProfile, false);
     return true;
+} catch (const std::exception& error) {
+    logError("{}", error.what());
+    return false;
 }
 
 bool isAlreadyGranted(const std::string& transactionId) {

@@ -11,7 +11,7 @@ namespace pellora {
 bool canBeGranted(const IAPProductDef& product);
 
 /// Puts the goods into the current profile and saves it. The payment's id is stored in the same flush, so a
-/// kill keeps both or neither. False, with nothing changed, if it cannot be granted.
+/// kill keeps both or neither. False if it could not be granted.
 bool grantPurchase(const IAPProductDef& product, const std::string& transactionId);
 bool isAlreadyGranted(const std::string& transactionId);
 

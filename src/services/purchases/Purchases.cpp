@@ -133,7 +133,9 @@ void Purchases::buyProduct(const IAPProductDef& iapProductDef, Lifetime owner,
 }
 
 void Purchases::RestoreProducts(const StatusCallBackDelegate& callBackMethod) {
-    const bool restored = IAPManager::instance && IAPManager::instance->restoreAdFree();
+    // A store that was out of reach so far restores by itself once it answers.
+    IAPManager::instance->InitializeIAP();
+    const bool restored = IAPManager::instance->restoreAdFree();
     if (callBackMethod) callBackMethod(restored ? Constants::Success : Constants::Failure);
 }
 

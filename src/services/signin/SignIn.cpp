@@ -127,7 +127,9 @@ void SignIn::checkIfUserAlreadyAppleUser(int /*status*/, Profile resObj) {
         winner->firstName = AppleCredential->fullName->mediumStyle;
     if (resObj) takeOverIfAnotherPlayer(winner);
     finishMerge(winner, false);
-    resObj ? announceUserId() : startUpAgain();
+    if (!resObj) return startUpAgain();
+    announceUserId();
+    appleLoginCallback(Constants::Success);
 }
 
 void SignIn::testAppleLogin() {

@@ -1,0 +1,186 @@
+#include "services/ads/AdsManager.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/ads/Ads.h"
+#include "services/ads/AdMediationManager.h"
+#include "support/ServicesTest.h"
+#include "support/Ui.h"
+
+namespace pellora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+
+class AdsTest : public ServicesTest {
+protected:
+    static AdsManager& ads() { return AdsManager::instance(); }
+    static bool bannerShows() { return isVisible("#strip"); }
+
+    void showVideo() {
+        ads().showRewardBaseAd(appOwner(), [this](int status) { answers.push_back(status); });
+    }
+    void count(EvtType type) {
+        EventBusManager::subscribe(type, appOwner(), [this] { ++published; });
+    }
+
+    std::vector<int> answers;
+    int published = 0;
+};
+
+TEST_F(AdsTest, AnInterstitialIsCountedReportedAndReplaced) {
+    startServices();
+    count(EvtType::OnInterstitialClosed);
+    EXPECT_FALSE(ads().showInterstitial("GameOver")) << "just installed";
+
+    skipHours(1);
+    profile().ints = 49;
+    ASSERT_TRUE(ads().showInterstitial("GameOver"));
+    EXPECT_TRUE(globals().blockInterstitialAds);
+    runSeconds(6);
+
+    EXPECT_FALSE(globals().blockInterstitialAds);
+    EXPECT_EQ(published, 1);
+    EXPECT_THAT(fakeSession().calls, Contains("CancelActivePiece"));
+    EXPECT_THAT(eventNames("analytics"), IsSupersetOf({"ad_impression", "INT_Shown", "INT_30", "INT_50", "INT"}));
+    EXPECT_THAT(eventNames("attribution"), IsSupersetOf({"INT_GameOver", "ad_revenue", "INT"}));
+    const std::string onScreen = events("attribution", "INT_Shown").at(0)["params"]["LastShownIntDif"];
+    EXPECT_NEAR(std::stod(onScreen), 2, 0.1);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->adRev, "0.005");
+
+    EXPECT_TRUE(ads().isIntsLoaded());
+    EXPECT_FALSE(ads().doShowIntersialForGame("GameOver")) << "one has just been shown";
+    skipHours(1);
+    EXPECT_TRUE(ads().doShowIntersialForGame("GameOver"));
+    profile().isAddFree = Status::YES;
+    EXPECT_FALSE(ads().showInterstitial("GameOver"));
+}
+
+TEST_F(AdsTest, AWatchedVideoPaysOnceAndHoldsInterstitialsBack) {
+    startServices();
+    skipHours(1);
+    count(EvtType::OnRvClosed);
+    showVideo();
+    runSeconds(6);
+
+    EXPECT_THAT(answers, ElementsAre(300, 100));
+    EXPECT_EQ(published, 1);
+    EXPECT_EQ(globals().userSession.rvShow, 1);
+    EXPECT_EQ(events("attribution", "Rv").size(), 1u);
+    EXPECT_TRUE(ads().isRewardedVideoAvailable());
+    EXPECT_FALSE(ads().doShowIntersialForGame("GameOver"));
+    runSeconds(16);
+    EXPECT_TRUE(ads().doShowIntersialForGame("GameOver"));
+}
+
+TEST_F(AdsTest, AVideoClosedEarlyPaysNothing) {
+    startServices();
+    showVideo();
+    runSeconds(1);
+    tap("#ad-close");
+    runSeconds(1);
+    platform::ads().rewarded().rewardGranted.raise({});
+
+    EXPECT_THAT(answers, ElementsAre(300, 400));
+    EXPECT_EQ(globals().userSession.rvShow, 0);
+    EXPECT_FALSE(globals().blockInterstitialAds);
+}
+
+TEST_F(AdsTest, AnAdThatFailsToDisplayBlocksNothing) {
+    startServices();
+    skipHours(1);
+    // The service shows no ad over its own dialog.
+    AdMediationManager::instance().showMediationDebugger();
+
+    ASSERT_TRUE(ads().showInterstitial("GameOver"));
+    runFrames(5);
+    EXPECT_FALSE(globals().blockInterstitialAds);
+    EXPECT_TRUE(ads().isIntsLoaded());
+
+    showVideo();
+    runFrames(5);
+    EXPECT_THAT(answers, ElementsAre(-100));
+    EXPECT_FALSE(globals().blockInterstitialAds);
+    EXPECT_TRUE(ads().isRewardedVideoAvailable());
+}
+
+TEST_F(AdsTest, LoadsAreRetriedUntilThereAreAds) {
+    platform::settings().adFill = false;
+    startServices();
+    count(EvtType::VideoAdLoaded);
+    showVideo();
+    EXPECT_THAT(answers, ElementsAre(-100));
+    runSeconds(20);
+    EXPECT_EQ(published, 0);
+
+    platform::settings().adFill = true;
+    runSeconds(6);
+    EXPECT_TRUE(ads().isIntsLoaded());
+    EXPECT_EQ(published, 1);
+    runSeconds(16);
+    EXPECT_EQ(published, 2);
+}
+
+TEST_F(AdsTest, TheBannerShowsOnlyInPlayAndForPlayersWithAds) {
+    startServices();
+    const auto asksAndShows = [] {
+        ads().destroyBanner();
+        ads().showBanner();
+        runFrames(5);
+        return bannerShows();
+    };
+    EXPECT_TRUE(asksAndShows());
+    showPanel(SceneName::Home);
+    EXPECT_FALSE(asksAndShows());
+    showPanel(SceneName::GamePlay);
+    profile().isAddFree = Status::YES;
+    EXPECT_FALSE(asksAndShows());
+
+    profile().isAddFree = Status::NO;
+    ads().showBanner();
+    ads().destroyBanner();
+    runFrames(5);
+    EXPECT_FALSE(bannerShows()) << "the later request holds";
+}
+
+TEST_F(AdsTest, ABannerAskedForTooEarlyComesWhenTheServiceHasStarted) {
+    appManager().setupUserProfile();
+    ads().showBanner();
+    runSeconds(5);
+    startServices();
+    runSeconds(1);
+    EXPECT_TRUE(bannerShows());
+}
+
+TEST_F(AdsTest, ConsentGoesToTheServiceUnderTheRulesThatApply) {
+    constexpr int notSent = -1;
+    const struct {
+        const char* country;
+        bool ccpa, serviceAsks;
+        int adConsent, hasConsent, doNotSell;
+    } cases[] = {
+        {"Japan", false, false, 0, notSent, notSent},
+        {"France", false, false, 0, 1, notSent},
+        {"France", false, false, -100, 0, notSent},
+        {"France", false, true, 0, notSent, notSent},
+        {"United States", true, false, -100, notSent, 1},
+    };
+    for (const auto& c : cases) {
+        platform::prefs().deleteAll();
+        restart();
+        platform::settings().adConsentRegion = c.serviceAsks;
+        if (c.ccpa) platform::prefs().setInt("CCPA", Status::YES);
+        appManager().setupUserProfile();
+        profile().country = c.country;
+        profile().adConsent = c.adConsent;
+        AdMediationManager::instance().initAdMediation();
+        runFrames(3);
+        EXPECT_EQ(platform::prefs().getInt("sampleAdsHasUserConsent", notSent), c.hasConsent) << &c - cases;
+        EXPECT_EQ(platform::prefs().getInt("sampleAdsDoNotSell", notSent), c.doNotSell) << &c - cases;
+    }
+}
+
+}  // namespace
+}  // namespace pellora
