@@ -1,6 +1,6 @@
-#include "services/ads/AdRules.h"
-
 #include <gtest/gtest.h>
+
+#include "services/ads/AdRules.h"
 
 namespace pellora {
 namespace {
@@ -33,7 +33,8 @@ TEST(AdRules, EachPlacementWaitsForItsOwnInterval) {
     for (const auto& c : cases) {
         const AdHistory history{now.addSeconds(-c.installed), now.addSeconds(-c.video),
                                 now.addSeconds(-c.interstitial), now.addSeconds(-c.background), c.pieces};
-        EXPECT_EQ(isInterstitialDue(c.placement, {.adLevelUp = 90}, history, now), c.due) << "case " << &c - cases;
+        EXPECT_EQ(isInterstitialDue(c.placement, {.adLevelUp = 90}, history, now), c.due)
+            << "case " << &c - cases;
     }
 }
 
@@ -46,7 +47,8 @@ TEST(AdRules, TheConfigSetsOnlyIntervalsThatReachTheirFloor) {
         record.tag4 = tags[3];
         record.tag5 = tags[4];
         const InterstitialIntervals set = interstitialIntervalsFrom(record);
-        return std::vector{set.adLevelUp, set.adAfterInstallSec, set.adAfterBGSec, set.adBreakIntvl, set.adGameOver};
+        return std::vector{set.adLevelUp, set.adAfterInstallSec, set.adAfterBGSec, set.adBreakIntvl,
+                           set.adGameOver};
     };
     EXPECT_EQ(intervals({"30", "120", "60", "121", "31"}), (std::vector{30, 120, 60, 121, 31}));
     EXPECT_EQ(intervals({"29", "119", "59", "119", "soon"}), (std::vector{60, 180, 180, 300, 60}));

@@ -1,9 +1,8 @@
-#include "services/ads/AdsManager.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/ads/Ads.h"
 #include "services/ads/AdMediationManager.h"
+#include "services/ads/AdsManager.h"
 #include "support/ServicesTest.h"
 #include "support/Ui.h"
 
@@ -37,6 +36,7 @@ TEST_F(AdsTest, AnInterstitialIsCountedReportedAndReplaced) {
 
     skipHours(1);
     profile().ints = 49;
+    profile().adRev = "1";
     ASSERT_TRUE(ads().showInterstitial("GameOver"));
     EXPECT_TRUE(globals().blockInterstitialAds);
     runSeconds(6);
@@ -44,11 +44,12 @@ TEST_F(AdsTest, AnInterstitialIsCountedReportedAndReplaced) {
     EXPECT_FALSE(globals().blockInterstitialAds);
     EXPECT_EQ(published, 1);
     EXPECT_THAT(fakeSession().calls, Contains("CancelActivePiece"));
-    EXPECT_THAT(eventNames("analytics"), IsSupersetOf({"ad_impression", "INT_Shown", "INT_30", "INT_50", "INT"}));
+    EXPECT_THAT(eventNames("analytics"),
+                IsSupersetOf({"ad_impression", "INT_Shown", "INT_30", "INT_50", "INT"}));
     EXPECT_THAT(eventNames("attribution"), IsSupersetOf({"INT_GameOver", "ad_revenue", "INT"}));
     const std::string onScreen = events("attribution", "INT_Shown").at(0)["params"]["LastShownIntDif"];
     EXPECT_NEAR(std::stod(onScreen), 2, 0.1);
-    EXPECT_EQ(DatabaseManager::GetUserProfile()->adRev, "0.005");
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->adRev, "1.005");
 
     EXPECT_TRUE(ads().isIntsLoaded());
     EXPECT_FALSE(ads().doShowIntersialForGame("GameOver")) << "one has just been shown";
@@ -161,10 +162,8 @@ TEST_F(AdsTest, ConsentGoesToTheServiceUnderTheRulesThatApply) {
         bool ccpa, serviceAsks;
         int adConsent, hasConsent, doNotSell;
     } cases[] = {
-        {"Japan", false, false, 0, notSent, notSent},
-        {"France", false, false, 0, 1, notSent},
-        {"France", false, false, -100, 0, notSent},
-        {"France", false, true, 0, notSent, notSent},
+        {"Japan", false, false, 0, notSent, notSent},     {"France", false, false, 0, 1, notSent},
+        {"France", false, false, -100, 0, notSent},       {"France", false, true, 0, notSent, notSent},
         {"United States", true, false, -100, notSent, 1},
     };
     for (const auto& c : cases) {

@@ -7,7 +7,8 @@ namespace {
 
 using InventoryTest = FoundationTest;
 
-constexpr const char* fiveHammers = R"({"categoryDatas":[{"category":0,"inventoryItems":[{"item":0,"quantity":5}]}]})";
+constexpr const char* fiveHammers =
+    R"({"categoryDatas":[{"category":0,"inventoryItems":[{"item":0,"quantity":5}]}]})";
 
 TEST_F(InventoryTest, ChangesReachTheProfileAndNeverGoBelowZero) {
     InventoryManager& items = InventoryManager::Instance();

@@ -19,8 +19,7 @@ using testing::ElementsAre;
 class PurchasesTest : public ServicesTest {
 protected:
     void publishCatalogue(const json& catalogue) const {
-        writeDataFile("remote-config.json",
-                      json{{"Android_IAPProductDef_Live", catalogue}}.dump());
+        writeDataFile("remote-config.json", json{{"Android_IAPProductDef_Live", catalogue}}.dump());
     }
     static json row(const char* id, int type, int qty) {
         return {{"productId", id}, {"name", "Pack"}, {"price", "$2.49"}, {"type", type}, {"qty", qty}};
@@ -30,7 +29,8 @@ protected:
         return [this](int status) { answers.push_back(status); };
     }
     void refreshCatalogue() {
-        appManager().getInAppProductListFromCloud(appOwner(), [this](int status, const std::any&) { answers.push_back(status); });
+        appManager().getInAppProductListFromCloud(
+            appOwner(), [this](int status, const std::any&) { answers.push_back(status); });
         runSeconds(1);
     }
     void startBuying(const IAPProductDef& product) {
@@ -54,21 +54,28 @@ protected:
 
     static std::vector<std::string> shopIds() {
         std::vector<std::string> ids;
-        for (const IAPProductDef& offer : appManager().getInAppProductListFromLocal()) ids.push_back(offer.productId);
+        for (const IAPProductDef& offer : appManager().getInAppProductListFromLocal())
+            ids.push_back(offer.productId);
         return ids;
     }
     static std::vector<platform::Document> cloudRecords() {
         using Found = platform::Answer<std::vector<platform::Document>>;
-        return answerTo<Found>(platform::cloud(), &platform::Cloud::find, BackendManager::CreateQuery("UserIAP")).value;
+        return answerTo<Found>(platform::cloud(), &platform::Cloud::find,
+                               BackendManager::CreateQuery("UserIAP"))
+            .value;
     }
 
     std::vector<int> answers;
 };
 
 TEST(AdFreeTiers, CountriesMatchByTheirExactName) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"United States", "pellora111"}, {"France", "pellora112"}, {"Russian Federation", "pellora112"},
-        {"India", "pellora113"}, {"Russia", "adfree"}, {"india", "adfree"}, {"UnKnown", "adfree"}};
+    const std::pair<const char*, const char*> cases[] = {{"United States", "pellora111"},
+                                                         {"France", "pellora112"},
+                                                         {"Russian Federation", "pellora112"},
+                                                         {"India", "pellora113"},
+                                                         {"Russia", "adfree"},
+                                                         {"india", "adfree"},
+                                                         {"UnKnown", "adfree"}};
     for (const auto& [country, id] : cases) EXPECT_EQ(adFreeProductIdFor(country), id) << country;
 }
 
