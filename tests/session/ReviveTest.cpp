@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "board/difficulty/GameDifficultyManager.h"
+#include "session/revive/ReviveStrategies.h"
+#include "session/save/GameDataManager.h"
+#include "support/SessionTest.h"
+
+namespace pellora {
+namespace {
+
+using testing::ElementsAre;
+
+class Revive : public SessionTest {
+protected:
+    Revive() { game().Init(); }
+
+    /// Upright bands, widest first, up to row 76.
+    static void loseGame() {
+        fill(0, 0, 77, 35, SandColor::Red);
+        fill(0, 35, 77, 25, SandColor::Green);
+        fill(0, 60, 77, 15, SandColor::Blue);
+        fill(0, 75, 77, 5, SandColor::Yellow);
+        board().gameOverFlag = true;
+    }
+
+    static void reviveBy(int logic) {
+        globals().ReviveLogic = logic;
+        game().Reset(true);
+        EXPECT_FALSE(game().isInputEnabled);
+        EXPECT_TRUE(runUntil([] { return game().isInputEnabled; }));
+        EXPECT_FALSE(board().gameOverFlag);
+    }
+
+    /// Those that no removal has claimed, most grains first.
+    static std::vector<SandColor> colorsLeft() {
+        std::vector<SandColor> colors;
+        for (const auto& entry : board().GetMostDenseColor().colors) {
+            const SandColor color = entry.first;
+            if (!board().GetTilesWithSameColor(color).front()->markedForRemoval) colors.push_back(color);
+        }
+        return colors;
+    }
+};
+
+TEST_F(Revive, WipesTheBoardAndKeepsScoreAndTray) {
+    loseGame();
+    profile().setScore(900);
+    board().comboCount = 3;
+    const int shape = piece(1).shapeId;
+    reviveBy(0);
+    EXPECT_EQ(countOccupied(board().cells), 0);
+    EXPECT_EQ(piece(1).shapeId, shape);
+
+    const GameDataModel saved = GameDataManager::Instance().GetGameData();
+    EXPECT_EQ(saved.score, 900);
+    EXPECT_EQ(saved.comboCount, 0);
+    EXPECT_EQ(saved.tiles.at(0).BaseColorIndex, 999);
+}
+
+TEST_F(Revive, RestartsTheDifficultyFromTheSecondContinue) {
+    PlayerPrefManager::Set(PlayerPrefKeys::DifficultyLevel, static_cast<int>(DifficultyLevel::Hard));
+    reviveBy(0);
+    EXPECT_EQ(GameDifficultyManager::Instance().currentDifficultyLevel(), DifficultyLevel::Hard);
+    reviveBy(0);
+    EXPECT_EQ(GameDifficultyManager::Instance().currentDifficultyLevel(), DifficultyLevel::Easy);
+    EXPECT_EQ(Globals::currentReviveCounts.get(), 2);
+}
+
+TEST_F(Revive, RemovesTheDensestColours) {
+    loseGame();
+    reviveBy(1);
+    EXPECT_THAT(colorsLeft(), ElementsAre(SandColor::Blue, SandColor::Yellow));
+}
+
+TEST_F(Revive, RemovesAllButOneColourAtRandom) {
+    loseGame();
+    reviveBy(3);
+    EXPECT_EQ(colorsLeft().size(), 1U);
+}
+
+TEST_F(Revive, RemovesTheHighestRegionsUntilThereIsRoom) {
+    loseGame();
+    reviveBy(2);
+    EXPECT_LE(board().GetFilledPercentage(), 0.5f);
+    EXPECT_LE(board().GetHighestRowNCol().row, 67);
+    EXPECT_THAT(colorsLeft(), testing::Not(testing::Contains(SandColor::Red)));
+}
+
+TEST_F(Revive, RemovesScatteredColoursUntilThereIsRoom) {
+    fill(0, 0, 77, 2, SandColor::Red);
+    fill(0, 2, 2, 2, SandColor::Green);
+    const SequenceHandle revive = startSequence(appOwner(), ReviveWithScateredColor(board()));
+    ASSERT_TRUE(runUntil([&] { return !revive.running(); }));
+    EXPECT_THAT(colorsLeft(), ElementsAre(SandColor::Green));
+}
+
+TEST_F(Revive, EndsWhenThereIsNothingToRemove) {
+    globals().ReviveTargetFillPercentage = -1;
+    for (const int logic : {0, 1, 2, 3}) {
+        board().gameOverFlag = true;
+        reviveBy(logic);
+    }
+    const SequenceHandle revive = startSequence(appOwner(), ReviveWithScateredColor(board()));
+    runFrames(2);
+    EXPECT_FALSE(revive.running());
+}
+
+TEST_F(Revive, ASingleColourLeftAtTheLineDoesNotLockTheGame) {
+    fill(0, 0, 77, 80, SandColor::Red);
+    board().gameOverFlag = true;
+    reviveBy(1);
+    EXPECT_TRUE(runUntil([] { return !board().isTileOccupiedAboveLine(); }));
+}
+
+}  // namespace
+}  // namespace pellora
