@@ -151,7 +151,7 @@ void SandGameManager::leaveBoard(Action leave) {
     ui().DeactivateBombPopup();
     isInputEnabled = false;
     goingForTransition = true;
-    if (board().fallingIsPaused) {
+    if (board().fallingIsPaused || bombsInFlight_ > 0) {
         delayedCall(this, leaveRetrySeconds, [this, leave = std::move(leave)] { leaveBoard(leave); });
         return;
     }

@@ -57,7 +57,7 @@ public:
     void LoadOrNewGame();
     /// True runs the revive; false starts a new game, without saving it.
     void Reset(bool didRevived);
-    /// Both wait for a running clear to end, and save the game.
+    /// Both wait for a running clear or a flying bomb, and save the game.
     void MoveToHome();
     void MoveForTutorial();
     void SetTile(int row, int col, SandColor baseColor, float darkenFactor) const;
@@ -137,7 +137,7 @@ private:
     void startNewGame();
     /// Back to the score, the difficulty and the empty board of a new game.
     void clearProgress() const;
-    /// Stops the input, and runs `leave` as soon as no clear is running.
+    /// Stops the input, and runs `leave` as soon as no clear is running and no bomb is flying.
     void leaveBoard(Action leave);
 
     void drag();
@@ -158,6 +158,8 @@ private:
 
     Sequence runBomb(CellIndex target);
     Sequence runRevive();
+    /// Gives the input back when it is done.
+    void wipeBoard();
 
     /// 0 drags a piece by the pointer's amplified moves; any other value, by its way from the pick.
     int inputType = 0;
@@ -179,6 +181,7 @@ private:
     PatternWatch patternWatch_;
     /// The combo count at which the running combo's last free bomb fell.
     std::optional<int> lastRandomBombCombo;
+    int bombsInFlight_ = 0;
 };
 
 }  // namespace pellora

@@ -81,7 +81,9 @@ Sequence SandGameManager::runBomb(CellIndex target) {
     const Handle<Node> bomb =
         showBomb(*ui().world, board().GetTilePosition(startRow, target.col), blastWidth / blastWidthPerBomb);
     tween::move(*bomb, centre, flightSeconds);
+    ++bombsInFlight_;
     co_await gameSeconds(flightSeconds);
+    --bombsInFlight_;
 
     bomb->destroy();
     // A menu that has been opened meanwhile is for the next bomb.

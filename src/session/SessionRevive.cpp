@@ -37,13 +37,19 @@ Sequence SandGameManager::runRevive() {
     } else if (strategy == ReviveStrategy::ConnectedRegions) {
         co_await ReviveWithHighestConnectedTileColor(board());
     } else {
-        board().ResetGameOver();
-        Sequence wipe = ui().BoardFillWhiteAnimation({});
-        co_await wipe;
-        ui().Reset();
-        GameDataManager::Instance().FetchAllGameDataAndSave();
+        wipeBoard();
+        co_return;
     }
     isInputEnabled = true;
+}
+
+void SandGameManager::wipeBoard() {
+    board().ResetGameOver();
+    ui().ShowBoardFillWhiteAnimation([this] {
+        ui().Reset();
+        GameDataManager::Instance().FetchAllGameDataAndSave();
+        isInputEnabled = true;
+    });
 }
 
 }  // namespace pellora
