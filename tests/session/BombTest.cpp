@@ -1,4 +1,5 @@
 #include "session/bomb/Blast.h"
+#include "session/save/GameDataManager.h"
 #include "support/SessionTest.h"
 
 namespace pellora {
@@ -45,6 +46,14 @@ TEST_F(Bomb, ScoresItsGrainsAndThenLetsTheSandFall) {
     EXPECT_EQ(countOccupied(board().cells), 60 * 79 - 1255 + 1);
     EXPECT_TRUE(isOccupied(tile(1, 40)));
     EXPECT_EQ(bombsReported(), 1);
+}
+
+TEST_F(Bomb, GoesOffBeforeTheGameIsPutAway) {
+    fill(0, 0, 2, 2, SandColor::Red);
+    game().DestoryTilesFromBomb();
+    game().MoveForTutorial();
+    runSeconds(1.5);
+    EXPECT_EQ(GameDataManager::Instance().GetGameData().score, 4);
 }
 
 TEST_F(Bomb, FallsForFreeEveryFewStepsOfAHighCombo) {
