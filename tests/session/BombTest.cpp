@@ -26,7 +26,8 @@ TEST_F(Bomb, ReachesAsFarAtAWallAsInTheMiddle) {
 }
 
 TEST_F(Bomb, ScoresItsGrainsAndThenLetsTheSandFall) {
-    fill(0, 0, 60, 79, SandColor::Red);
+    fill(0, 0, 60, 40, SandColor::Red);
+    fill(0, 40, 60, 40, SandColor::Green);
     game().OnBombPUActivated();
     game().targetTile = {0, 40};
     game().DestoryTilesFromBomb();
@@ -43,7 +44,7 @@ TEST_F(Bomb, ScoresItsGrainsAndThenLetsTheSandFall) {
     runSeconds(0.5);
     runUntilAtRest();
     EXPECT_EQ(tile(0, 40).baseColor, SandColor::Blue);
-    EXPECT_EQ(countOccupied(board().cells), 60 * 79 - 1255 + 1);
+    EXPECT_EQ(countOccupied(board().cells), 60 * 80 - 1255 + 1);
     EXPECT_TRUE(isOccupied(tile(1, 40)));
     EXPECT_EQ(bombsReported(), 1);
 }
