@@ -38,8 +38,8 @@ protected:
 
     int stripedPieces(int combo) {
         const Tray tray = dealer.dealTray({4, {}, combo, std::nullopt});
-        return static_cast<int>(
-            std::ranges::count_if(tray, [](const auto& piece) { return piece.size() == 2 && piece[0] != piece[1]; }));
+        return static_cast<int>(std::ranges::count_if(
+            tray, [](const auto& piece) { return piece.size() == 2 && piece[0] != piece[1]; }));
     }
 
     static void suspect(PatternType pattern) {
