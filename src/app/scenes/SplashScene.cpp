@@ -14,6 +14,7 @@
 #include "foundation/screens/BlockingScreen.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/widgets/FontManager.h"
+#include "services/ServiceManagers.h"
 #include "session/save/GameDataManager.h"
 
 namespace pellora {
@@ -32,6 +33,7 @@ void buildSplashScene(Node& scene) {
     addNamed<GameDifficultyManager>(scene);
     addNamed<PrefilledBoardImageDecoder>(scene);
     addNamed<GameDataManager>(scene);
+    addServiceManagers(scene);
 
     Node& canvas = scene.addChild("Canvas").add<Canvas>().node();
     canvas.add<SplashScript>();
