@@ -1,19 +1,21 @@
 #include "app/scenes/AppScenes.h"
-#include "engine/kit/Kit.h"
+#include "engine/gfx/Image.h"
 #include "foundation/scenes/Panel.h"
-#include "foundation/scenes/SceneLoadingManager.h"
+#include "meta/home/BottomBarAnimated.h"
+#include "meta/home/PelloraHomeUI.h"
 
 namespace pellora {
 
-// TODO: gives way to the home screen.
 void buildHomeScene(Node& scene) {
     SceneParent& panel = addPanel(scene, SceneName::Home);
-    Node& home = panel.mainCanvas->addChild("home").stretch();
-    kit::logo(home).node().at(0, 560);
-    kit::button(home, "play", kit::Tone::Go).sized(620, 200).at(0, -400).label("PLAY").onClick(panel, [] {
-        SceneLoadingManager::instance->OnPlayClick();
-    });
-    animatePanel(panel, [&home](float shown) { home.alpha = shown; });
+    // The home screen has a sky of its own for each shape of screen.
+    Image& sky = *panel.node().getInChildren<Image>();
+    sky.node().stretch();
+
+    Node& content = panel.mainCanvas->addChild("home-screen").stretch();
+    auto& bar = panel.mainCanvas->addChild("tab-bar").add<BottomBarAnimated>();
+    auto& home = content.add<PelloraHomeUI>(sky, bar);
+    animatePanel(panel, [&home](float shown) { home.pose(shown); });
 }
 
 }  // namespace pellora

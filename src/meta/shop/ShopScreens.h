@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/screens/ScreensManager.h"
+#include "meta/shop/AdFreeDialog.h"
+#include "meta/shop/ShopManager.h"
+
+namespace pellora {
+
+inline std::vector<PrefabClass> shopScreens() {
+    return {
+        fullScreen<ShopManager>(ScreenType::ShopManager),
+        smallScreen<AdFreeDialog>(ScreenType::AdFreeDialog),
+    };
+}
+
+}  // namespace pellora
