@@ -1,15 +1,15 @@
 #include "app/scenes/AppScenes.h"
 #include "foundation/dialogs/CommonDialogs.h"
+#include "meta/daily/DailyBonusScreen.h"
 #include "meta/rewards/RewardScreens.h"
+#include "meta/shop/ShopScreens.h"
 #include "session/dialogs/GameDialogs.h"
 
 namespace pellora {
 
 std::vector<PrefabClass> screenTemplates() {
     const std::vector<PrefabClass> groups[] = {
-        commonDialogs(),
-        gameDialogs(),
-        rewardScreens(),
+        commonDialogs(), shopScreens(), dailyBonusScreens(), gameDialogs(), rewardScreens(),
     };
     std::vector<PrefabClass> templates;
     for (const auto& group : groups) templates.insert(templates.end(), group.begin(), group.end());

@@ -30,7 +30,9 @@ void playSound(AudioSource& source) {
 
 /// Runs through the pictures "<art>-0", "<art>-1" and so on.
 Tween playFrames(Image& image, const char* art, int count, float seconds) {
-    const auto show = [&image, art](int frame) { image.sprite = Sprite::art(fmt::format("{}-{}", art, frame)); };
+    const auto show = [&image, art](int frame) {
+        image.sprite = Sprite::art(fmt::format("{}-{}", art, frame));
+    };
     show(0);
     tween::cancel(image.node().setActive(true));
     return tween::frames(image.node(), count, static_cast<float>(count) / seconds, show);
@@ -63,9 +65,10 @@ void DailyBonusScreen::onBtnClaimClick_main() {
 void DailyBonusScreen::onBtnClaim2xClick() {
     if (!beginClaim()) return;
     delayedCall(running, videoDelay, [this] {
-        screens().pushScreen(ScreenType::VideoAd,
-                             VideoAdData{.onPop = ownedBy(running, [this](bool earned) { onVideoAdPop(earned); }),
-                                         .adPlacement = "DailyReward"});
+        screens().pushScreen(
+            ScreenType::VideoAd,
+            VideoAdData{.onPop = ownedBy(running, [this](bool earned) { onVideoAdPop(earned); }),
+                        .adPlacement = "DailyReward"});
     });
 }
 
@@ -136,8 +139,8 @@ Sequence DailyBonusScreen::openGift(DailyReward gift) {
 }
 
 void DailyBonusScreen::flyGems(Node& source, int gems, bool showsAmount, float reloadDelay) {
-    const Action reloadSoon =
-        ownedBy(running, [this, reloadDelay] { delayedCall(running, reloadDelay, [this] { loadDailyReward(); }); });
+    const Action reloadSoon = ownedBy(
+        running, [this, reloadDelay] { delayedCall(running, reloadDelay, [this] { loadDailyReward(); }); });
     const auto arrived = [reloadSoon] {
         PelloraHomeUI::Instance->UpdateTexts();
         reloadSoon();
@@ -160,7 +163,8 @@ void DailyBonusScreen::onLateUpdate() {
 }
 
 void DailyBonusScreen::liftGemCounter(bool lifted) {
-    PelloraHomeUI::Instance->gemIcon->parent()->sortOrder = lifted ? std::optional(liftedOrder) : std::nullopt;
+    PelloraHomeUI::Instance->gemIcon->parent()->sortOrder =
+        lifted ? std::optional(liftedOrder) : std::nullopt;
 }
 
 }  // namespace pellora

@@ -57,7 +57,8 @@ void DailyBonusScreen::onCreate() {
     box.closeButton().onClick.add(this, &DailyBonusScreen::OnBtnBack);
     dialog = &box.node().sized(boxWidth, 0);
     // The body pops up, in the room above the tab bar; the dialog's own scale fits it to the screen.
-    dialog->setParent(node().addChild("body").stretch({.top = 130, .bottom = kit::metrics::tabBarHeight + 30}));
+    dialog->setParent(
+        node().addChild("body").stretch({.top = 130, .bottom = kit::metrics::tabBarHeight + 30}));
     dialog->get<VerticalLayout>()->spacing = kit::metrics::gap;
 
     buildMonth();
@@ -74,7 +75,8 @@ void DailyBonusScreen::buildMonth() {
     barFillImage->node().parent()->at(trackStart + trackWidth / 2, trackY);
 
     Node& count = month.addChild("days").sized(96, 96).at(trackStart - 32, trackY);
-    count.add<Shape>(ShapeStyle{ShapeStyle::round, kit::colors::well, kit::colors::well, 6, kit::colors::gold});
+    count.add<Shape>(
+        ShapeStyle{ShapeStyle::round, kit::colors::well, kit::colors::well, 6, kit::colors::gold});
     topDayText = &kit::label(count, "", kit::fontSize::body, kit::colors::gold);
     topDayText->node().stretchX(12, 12);
     kit::label(count, "DAYS", kit::fontSize::tiny, kit::colors::softText).node().at(0, -92);
@@ -98,7 +100,8 @@ void DailyBonusScreen::buildStreak() {
     Node& streak = kit::column(*dialog, innerWidth, cellGap).node();
     Node& grid = streak.addChild("week").sized(innerWidth, 0);
     grid.add<GridLayout>(daySize, Vec2(cellGap), columns).fitContent = true;
-    for (int index = 0; index < DailyCalendar::streakDays - 1; ++index) mainItems[index] = &addDay(grid, index);
+    for (int index = 0; index < DailyCalendar::streakDays - 1; ++index)
+        mainItems[index] = &addDay(grid, index);
 
     // The last day is a wide cell with a chest.
     DailyBonusItem_main& last = addDay(streak, DailyCalendar::streakDays - 1);
@@ -116,7 +119,8 @@ void DailyBonusScreen::buildStreak() {
     last.tickImage->at(90, -56).bringToFront();
     kit::picture(last.node(), "shop/glow", daySize.y).node().setSiblingIndex(0);
 
-    for (DailyBonusItem_main* cell : mainItems) cell->btn->onClick.add(this, &DailyBonusScreen::onBtnClaimClick_main);
+    for (DailyBonusItem_main* cell : mainItems)
+        cell->btn->onClick.add(this, &DailyBonusScreen::onBtnClaimClick_main);
 }
 
 void DailyBonusScreen::buildButtons() {

@@ -19,9 +19,9 @@ constexpr StoredInt monthlyClaimedCountKey{"monthlyClaimedCountKey", -1};
 constexpr std::array lastRewardQty{40, 50, 60, 70};
 
 /// For 1 to 30 claimed days.
-constexpr std::array fillList{0.03f,  0.06f,  0.08f,  0.1f,  0.12f, 0.14f, 0.15f,  0.25f,  0.295f, 0.324f,
-                              0.347f, 0.37f,  0.393f, 0.41f, 0.5f,  0.54f, 0.567f, 0.594f, 0.621f, 0.648f,
-                              0.675f, 0.75f,  0.81f,  0.83f, 0.85f, 0.87f, 0.89f,  0.91f,  0.93f,  1.0f};
+constexpr std::array fillList{0.03f,  0.06f, 0.08f,  0.1f,  0.12f, 0.14f, 0.15f,  0.25f,  0.295f, 0.324f,
+                              0.347f, 0.37f, 0.393f, 0.41f, 0.5f,  0.54f, 0.567f, 0.594f, 0.621f, 0.648f,
+                              0.675f, 0.75f, 0.81f,  0.83f, 0.85f, 0.87f, 0.89f,  0.91f,  0.93f,  1.0f};
 
 DateTime yesterday() {
     return clocks().now().addDays(-1);
@@ -38,7 +38,8 @@ void DailyCalendar::load() {
 }
 
 void DailyCalendar::drawLastReward() {
-    dailyRewardList_main.back().itemQty = lastRewardQty[rng().range(0, static_cast<int>(lastRewardQty.size()))];
+    dailyRewardList_main.back().itemQty =
+        lastRewardQty[rng().range(0, static_cast<int>(lastRewardQty.size()))];
 }
 
 bool DailyCalendar::isMonthlyRewardUnlocked(int index) const {

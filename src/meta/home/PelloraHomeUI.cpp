@@ -19,6 +19,7 @@
 #include "meta/home/ShareGame.h"
 #include "meta/shop/AdFreeDialogData.h"
 #include "services/AppManager.h"
+#include "session/save/GameDataManager.h"
 
 namespace pellora {
 
@@ -32,6 +33,7 @@ void PelloraHomeUI::onCreate() {
     }
     Instance = this;
     buildLayout();
+    GameDataManager::OnOldSaveUpgraded.add(this, &PelloraHomeUI::UpdateTexts);
 }
 
 void PelloraHomeUI::onEnable() {

@@ -52,7 +52,8 @@ void AdFreeDialog::OnBtnClick() {
     playClick();
     userCoins = globals().userProfile->currency;
     logInfo("iapProduct: {}", currentIapProduct.name.str());
-    askStore([this] { appManager().buyProduct(currentIapProduct, this, [this](int) { onPurchaseEnded(); }); });
+    askStore(
+        [this] { appManager().buyProduct(currentIapProduct, this, [this](int) { onPurchaseEnded(); }); });
 }
 
 void AdFreeDialog::onPurchaseEnded() {
@@ -60,7 +61,8 @@ void AdFreeDialog::onPurchaseEnded() {
         AdsManager::instance().destroyBanner();
         InfoData info{
             .title = "Congratulations",
-            .infoText = "You have successfully purchased VIP membership. Enjoy the AdFree version of the game.",
+            .infoText =
+                "You have successfully purchased VIP membership. Enjoy the AdFree version of the game.",
             .textAlignment = Anchor::TopLeft,
             .onPop = ownedBy(this, [this] { close(); })};
         if (const auto gained = std::int64_t{globals().userProfile->currency} - userCoins; gained > 0) {

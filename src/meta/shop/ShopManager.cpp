@@ -20,8 +20,9 @@ namespace {
 constexpr const char* errorTitle = "SHOP";
 
 void inform(std::string title, std::string text, Action onPop = {}) {
-    screens().pushScreen(ScreenType::InfoDialog,
-                         InfoData{.title = std::move(title), .infoText = std::move(text), .onPop = std::move(onPop)});
+    screens().pushScreen(
+        ScreenType::InfoDialog,
+        InfoData{.title = std::move(title), .infoText = std::move(text), .onPop = std::move(onPop)});
 }
 }  // namespace
 
@@ -73,17 +74,18 @@ void ShopManager::updateStars() const {
 }
 
 void ShopManager::onVideoAdLoadedEvent() {
-    const bool hasFreeRow = std::any_of(iapProducts.begin(), iapProducts.end(), [](const IAPProductDef& product) {
-        return product.type == IAPProductType::VIDEOAD;
-    });
+    const bool hasFreeRow =
+        std::any_of(iapProducts.begin(), iapProducts.end(),
+                    [](const IAPProductDef& product) { return product.type == IAPProductType::VIDEOAD; });
     if (!hideRV && !hasFreeRow) loadShop();
 }
 
 void ShopManager::lvShopBtnClickHandler(const std::string& /*btnText*/, const std::string& id) {
     playClick();
     globals().blockInterstitialAds = true;
-    const auto product = std::find_if(iapProducts.begin(), iapProducts.end(),
-                                      [&id](const IAPProductDef& each) { return each.productId.str() == id; });
+    const auto product =
+        std::find_if(iapProducts.begin(), iapProducts.end(),
+                     [&id](const IAPProductDef& each) { return each.productId.str() == id; });
     if (product == iapProducts.end()) return;
     if (product->type != IAPProductType::VIDEOAD) return askStore([this, chosen = *product] { buy(chosen); });
     screens().pushScreen(ScreenType::VideoAd,
@@ -103,10 +105,12 @@ void ShopManager::onPurchaseEnded() {
     const Action refill = ownedBy(this, [this] { loadShop(); });
     if (gems > userCoins) {
         inform("Congratulations",
-               fmt::format("You have successfully purchased {} Diamonds.", grouped(std::int64_t{gems} - userCoins)),
+               fmt::format("You have successfully purchased {} Diamonds.",
+                           grouped(std::int64_t{gems} - userCoins)),
                refill);
     } else if (adFree != adfreeStatus && adFree > 0) {
-        inform("Congratulations", "You have successfully purchased AdFree. Now You are a VIP AdFree Player.", refill);
+        inform("Congratulations", "You have successfully purchased AdFree. Now You are a VIP AdFree Player.",
+               refill);
     }
     updateStars();
     screens().popScreen(ScreenType::Loader);
@@ -120,12 +124,14 @@ void ShopManager::onVideoAdPop(bool isGiveReward) {
 
 void ShopManager::onBtnRestoreClick() {
     playClick();
-    askStore([this] { appManager().RestoreProducts(ownedBy(this, [this](int) { restoreAdfreeCallBack(); })); });
+    askStore(
+        [this] { appManager().RestoreProducts(ownedBy(this, [this](int) { restoreAdfreeCallBack(); })); });
 }
 
 void ShopManager::restoreAdfreeCallBack() {
     inform("Restore Purchases",
-           globals().userProfile->isAddFree > 0 ? "Purchases Restored successfully" : "There are no Purchases to Restore.",
+           globals().userProfile->isAddFree > 0 ? "Purchases Restored successfully"
+                                                : "There are no Purchases to Restore.",
            ownedBy(this, [this] { onRestorePurchasingInfoDialogPop(); }));
     screens().popScreen(ScreenType::Loader);
 }
@@ -141,7 +147,8 @@ void ShopManager::showError(ErrorType type) {
         case ErrorType::NoInternet: return;
         case ErrorType::NoDataInShop: return closeWithMessage(errorTitle, nothingForSale);
         case ErrorType::ShopLoadFail: return closeWithMessage(errorTitle, Texts::noInternetMsg);
-        case ErrorType::AllPurchased: return closeWithMessage(errorTitle, "You have already purchased all items.");
+        case ErrorType::AllPurchased:
+            return closeWithMessage(errorTitle, "You have already purchased all items.");
     }
 }
 

@@ -9,7 +9,8 @@
 namespace pellora {
 
 namespace {
-constexpr std::array packPictures{"shop/pack-handful", "shop/pack-pouch", "shop/pack-bucket", "shop/pack-stash"};
+constexpr std::array packPictures{"shop/pack-handful", "shop/pack-pouch", "shop/pack-bucket",
+                                  "shop/pack-stash"};
 
 void sortByOrder(std::vector<IAPProductDef>& products) {
     std::stable_sort(products.begin(), products.end(),

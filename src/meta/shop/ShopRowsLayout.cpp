@@ -20,7 +20,8 @@ ListviewItem& addRow(Node& list, int /*place*/) {
     item.leftImageMask = &kit::picture(picture, "shop/glow", pictureRoom).node();
     item.leftImage = &kit::picture(picture, "gem", 160);
 
-    Node& words = row.addChild("words").stretch({.left = pictureRoom, .right = buttonSize.x + buttonMargin + 14});
+    Node& words =
+        row.addChild("words").stretch({.left = pictureRoom, .right = buttonSize.x + buttonMargin + 14});
     Node& amount = kit::row(words, 90, 16).node().anchor(Anchor::Left).at(0, 28);
     kit::keepWithinParent(amount);
     item.leftText1 = &kit::word(amount, "", 68);
