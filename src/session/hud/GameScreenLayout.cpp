@@ -1,7 +1,6 @@
 #include "session/hud/GameScreenLayout.h"
 
 #include "board/BoardLayout.h"
-#include "board/difficulty/GameDifficultyManager.h"
 #include "board/effects/CameraShake.h"
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "board/theme/ThemeManager.h"
@@ -81,7 +80,7 @@ void poseScreen(const SandGameUIManager& ui, float shown) {
 }  // namespace
 
 SandGameUIManager& buildGameScreen(SceneParent& panel) {
-    keepForTheRun<ThemeManager, GameDifficultyManager, PrefilledBoardImageDecoder, GameDataManager>();
+    keepForTheRun<ThemeManager, PrefilledBoardImageDecoder, GameDataManager>();
     if (!SandGameManager::Instance) addNamed<SandGameManager>(panel.node());
 
     // It comes to life only once it has all its parts.
