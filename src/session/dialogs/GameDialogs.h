@@ -7,6 +7,7 @@
 #include "session/dialogs/LevelUpDialog.h"
 #include "session/dialogs/PauseScreen.h"
 #include "session/dialogs/ReviveScreen.h"
+#include "session/wand/WandOnboardingScreen.h"
 
 namespace pellora {
 
@@ -19,6 +20,7 @@ inline std::vector<PrefabClass> gameDialogs() {
         smallScreen<PauseScreen>(ScreenType::PauseScreen),
         smallScreen<GamePlayThemeSelectorScreen>(ScreenType::GamePlayThemeSelectorScreen),
         smallScreen<AdBreakScreen>(ScreenType::AdBreakScreen),
+        smallScreen<WandOnboardingScreen>(ScreenType::WandOnboardingScreen),
     };
 }
 
