@@ -149,7 +149,8 @@ TEST_F(FeedbackTest, PraiseNeedsTwoLinesAndTakesItsWordsInTurn) {
     EXPECT_TRUE(showsText(" !"));
     EXPECT_GT(part<Particles>("particles").count(), 0);
 
-    for (const char* word : {"Amazing", "Excellent", "Good", "Great", "Unbelievable", "Amazing", "Amazing", "Excellent"}) {
+    for (const char* word :
+         {"Amazing", "Excellent", "Good", "Great", "Unbelievable", "Amazing", "Amazing", "Excellent"}) {
         runSeconds(1.3);
         praise.PlayAnim(middle, 2, GoodJobAnim::nextWord);
         runSeconds(0.3);

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "board/theme/ThemeManager.h"
+#include "engine/ui/HitTest.h"
 #include "foundation/json/Json.h"
 #include "session/tutorial/HelpButtonTutorial.h"
 #include "session/tutorial/TutorialManager.h"
 #include "session/tutorial/TutorialMask.h"
-#include "engine/ui/HitTest.h"
 #include "support/SessionTest.h"
 #include "support/Ui.h"
 
@@ -44,7 +44,7 @@ TEST_F(TutorialTest, EveryPassClearsTwoColoursAndStartsAfresh) {
         EXPECT_EQ(picture(), start);
         EXPECT_EQ(piece(0).shapeId, firstShape);
     }
-    EXPECT_EQ(profile().scoreHidden, 0);
+    EXPECT_EQ(profile().score(), 0);
     EXPECT_FALSE(game().isInputEnabled);
     EXPECT_FALSE(TutorialManager::isVisualTutorialCompleted());
 }
@@ -66,7 +66,8 @@ TEST_F(TutorialTest, ContinueWaitsForTheMoveAndThenGivesTheGameBack) {
     EXPECT_EQ(camera().background, background);
     EXPECT_EQ(ui().backGroundImage->node().scale, Vec2(1));
     runSeconds(3);
-    EXPECT_EQ(ui().backGroundImage->color, ThemeManager::Instance().currentGamePlayTheme.backgroundData.color);
+    EXPECT_EQ(ui().backGroundImage->color,
+              ThemeManager::Instance().currentGamePlayTheme.backgroundData.color);
     EXPECT_TRUE(pictureOf(board().cells).rows.empty());
     EXPECT_TRUE(isVisible("#pause"));
     EXPECT_FALSE(showsText("HOW TO PLAY"));
@@ -90,6 +91,7 @@ TEST_F(TutorialTest, AReplayGivesTheRunningGameBack) {
 }
 
 TEST_F(TutorialTest, APictureTakenFromTheBoardPassesTheCheckOncePadded) {
+    setLogEnabled(true);
     std::vector<std::string> errors;
     const LogListener listener([&](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error) errors.emplace_back(text);
@@ -121,7 +123,9 @@ TEST_F(TutorialWidgetsTest, HelpOffersContinueAfterThreeSecondsAndSpreadsOutOnAT
 
     camera().screenSize = {1536, 2048};
     const Node& tablet = canvas->addChild("help").stretch().add<HelpButtonTutorial>().node();
-    const auto shift = [&](const char* name) { return tablet.find(name)->offset().y - help.node().find(name)->offset().y; };
+    const auto shift = [&](const char* name) {
+        return tablet.find(name)->offset().y - help.node().find(name)->offset().y;
+    };
     EXPECT_EQ(shift("Title"), 48);
     EXPECT_EQ(shift("Instructions"), -140);
 }
@@ -134,7 +138,8 @@ TEST_F(TutorialWidgetsTest, TheSpotlightLetsTouchesThroughOnlyItsOpenCutout) {
     EXPECT_TRUE(hitAt(spot).node);
     runSeconds(0.3);
     EXPECT_FALSE(hitAt(spot).node);
-    for (const Vec2 away : {Vec2(110, 0), Vec2(-110, 0), Vec2(0, 110), Vec2(0, -110)}) EXPECT_TRUE(hitAt(spot + away).node);
+    for (const Vec2 away : {Vec2(110, 0), Vec2(-110, 0), Vec2(0, 110), Vec2(0, -110)})
+        EXPECT_TRUE(hitAt(spot + away).node);
     mask.Hide();
     runSeconds(0.6);
     EXPECT_FALSE(hitAt({900, 900}).node);

@@ -14,12 +14,19 @@ protected:
         open();
     }
 
-    void open() { screens().pushScreen(ScreenType::WandOnboardingScreen, WandOnboardingData{[this] { ++pops; }}); }
-    const DemoSand& sand() const { return screenOf<WandOnboardingScreen>(ScreenType::WandOnboardingScreen).sand(); }
-    auto grainsOf(SandColor color) const { return std::ranges::count(sand().tiles(), color, &Tile::sandColor); }
+    void open() {
+        screens().pushScreen(ScreenType::WandOnboardingScreen, WandOnboardingData{[this] { ++pops; }});
+    }
+    const DemoSand& sand() const {
+        return screenOf<WandOnboardingScreen>(ScreenType::WandOnboardingScreen).sand();
+    }
+    auto grainsOf(SandColor color) const {
+        return std::ranges::count(sand().tiles(), color, &Tile::sandColor);
+    }
 
     bool flashes(SandColor color) const {
-        return std::ranges::any_of(sand().tiles(), [&](const Tile& tile) { return tile.sandColor == color && tile.shrinking(); });
+        return std::ranges::any_of(
+            sand().tiles(), [&](const Tile& tile) { return tile.sandColor == color && tile.shrinking(); });
     }
 
     int pops = 0;
@@ -35,11 +42,13 @@ TEST_F(WandOnboardingTest, ToursTwoColoursRemovesTheLastAndStartsAgain) {
         ASSERT_TRUE(runUntil([&] { return grainsOf(SandColor::Blue) == 0; }, 5));
 
         DemoSand last = sand();
-        ASSERT_TRUE(runUntil([&] {
-            if (grainsOf(SandColor::Blue) == blue) return true;
-            last = sand();
-            return false;
-        }, 3));
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (grainsOf(SandColor::Blue) == blue) return true;
+                last = sand();
+                return false;
+            },
+            3));
         EXPECT_EQ(std::ranges::count(last.tiles(), SandColor::Yellow, &Tile::sandColor), yellow);
         EXPECT_EQ(last.settleOnce(), 0);
     }
@@ -48,12 +57,15 @@ TEST_F(WandOnboardingTest, ToursTwoColoursRemovesTheLastAndStartsAgain) {
 
 TEST_F(WandOnboardingTest, ClosingRecordsItTellsTheOpenerOnceAndStopsTheDemo) {
     const auto blue = grainsOf(SandColor::Blue);
-    ASSERT_TRUE(runUntil([&] { return canvas->find(screenName(ScreenType::WandOnboardingScreen))->find("wandAnimator")->activeSelf(); }));
+    ASSERT_TRUE(runUntil([&] {
+        return canvas->find(screenName(ScreenType::WandOnboardingScreen))->find("wandAnimator")->activeSelf();
+    }));
     EXPECT_FALSE(PlayerPrefManager::HasKey(PlayerPrefKeys::WandOnboardingShown));
     pressBack();
     EXPECT_EQ(PlayerPrefManager::Get(PlayerPrefKeys::WandOnboardingShown, 0), 1);
     EXPECT_EQ(pops, 1);
-    EXPECT_FALSE(runUntil([&] { return grainsOf(SandColor::Blue) != blue || flashes(SandColor::Yellow); }, 12));
+    EXPECT_FALSE(
+        runUntil([&] { return grainsOf(SandColor::Blue) != blue || flashes(SandColor::Yellow); }, 12));
 
     open();
     EXPECT_TRUE(runUntil([&] { return flashes(SandColor::Yellow); }, 2));
