@@ -29,8 +29,8 @@ void ScreensManager::updateAds() {
 }
 
 bool ScreensManager::showBannerAd() {
-    const bool adFree = globals().userProfile->isAddFree != Status::NO;
-    if (adFree || scenes().activeName() == GetDescription(SceneName::Journey)) return false;
+    const bool seesAds = globals().userProfile && globals().userProfile->isAddFree == Status::NO;
+    if (!seesAds || scenes().activeName() == GetDescription(SceneName::Journey)) return false;
     servicesPort().showBanner();
     return true;
 }

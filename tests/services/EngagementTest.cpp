@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "board/progress/MilestoneManager.h"
+#include "foundation/records/FeaturesTypes.h"
+#include "foundation/state/UIGlobals.h"
+#include "support/ServicesTest.h"
+
+namespace pellora {
+namespace {
+
+using platform::prefs;
+
+class EngagementTest : public ServicesTest {
+protected:
+    EngagementTest() { startServices(); }
+
+    static void leaveGift(const nlohmann::json& gift) {
+        platform::cloud().set("UserDataRestore", profile().userId, gift);
+    }
+
+    static std::optional<bool> hasGift() {
+        const Scope asking;
+        std::optional<bool> answer;
+        appManager().GetDataRestoreStatus(asking, [&](bool available) { answer = available; });
+        runFrames(3);
+        return answer;
+    }
+
+    AppManager& app = appManager();
+};
+
+TEST_F(EngagementTest, AConfiguredRewardListReplacesTheBuiltInOne) {
+    app.giveReward(RewardTypes::VIDEOAD);
+    app.giveReward(RewardTypes::ADBREAK);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, 71);
+    ASSERT_EQ(events("analytics", "earn_virtual_currency").size(), 1);
+    EXPECT_EQ(events("analytics", "earn_virtual_currency").at(0)["params"]["Rewarded Video"], 20);
+
+    const std::pair<const char*, int> cases[] = {{R"([{"type": 40, "hints": 35}])", 35}, {"[{", 0}, {"", 0}};
+    for (const auto& [list, videoGems] : cases) {
+        DatabaseManager::SaveFeaturesConfig({{.type = FeaturesTypes::RewardDef, .tag1 = list}});
+        EXPECT_EQ(app.getRewardsCount(RewardTypes::VIDEOAD), videoGems) << list;
+        EXPECT_FALSE(app.giveReward(RewardTypes::ADBREAK));
+    }
+    EXPECT_EQ(profile().currency, 71);
+}
+
+TEST_F(EngagementTest, TheDailyBonusGoesByTheCalendar) {
+    EXPECT_FALSE(app.isDRAvailable_v2(true)) << "No pop-up straight after the install";
+    prefs().setString(UIGlobals::lastDailyRewardGotDTKey, "garbage");
+    EXPECT_TRUE(app.doShowDRNoti());
+
+    clocks().setVirtualDate(DateTime::of(2025, 3, 10, 23, 59));
+    setStoredDate(UIGlobals::lastDailyRewardGotDTKey, clocks().now());
+    EXPECT_FALSE(app.doShowDRNoti());
+    clocks().setVirtualDate(DateTime::of(2025, 3, 11));
+    EXPECT_TRUE(app.isDRAvailable_v2(true));
+    EXPECT_FALSE(app.isDRAvailable_v2(true));
+    EXPECT_TRUE(app.doShowDRNoti());
+}
+
+TEST_F(EngagementTest, EachAnswerSilencesTheRatePromptForItsOwnTime) {
+    constexpr int declined = 0;
+    const std::pair<int, int> cases[] = {{5, 45}, {4, 7}, {3, 15}, {declined, 7}};
+    for (const auto& [stars, days] : cases) {
+        ASSERT_TRUE(app.doShowRatePopUp());
+        if (stars == declined) {
+            app.onNativeRatePopUpCancel({});
+        } else {
+            app.onNativeRatePopUpShown({}, stars);
+        }
+        app.loadRatePopupDate();
+        skipHours((days - 1) * 24);
+        EXPECT_FALSE(app.doShowRatePopUp()) << stars;
+        clocks().setVirtualDate(clocks().now().date().addDays(1));
+    }
+}
+
+TEST_F(EngagementTest, PromptsComeFromTheirRecordsUntilDeclinedTooOften) {
+    EXPECT_FALSE(app.getRatePopUp().doShow);
+    DatabaseManager::SaveFeaturesConfig(
+        {{.type = FeaturesTypes::APP_REVIEW, .tag3 = "1", .tag4 = "Rate us in the Store?"},
+         {.type = FeaturesTypes::AdFreePopPup}});
+    EXPECT_EQ(app.getRatePopUp().Title.str(), "Rate us in the Play Store?");
+    EXPECT_EQ(app.getRatePopUp().Message.str(), "");
+
+    for (const bool shown : {true, true, false}) {
+        const PopUp popUp = app.GetPopUpByType(PopUpType::APP_REVIEW);
+        EXPECT_EQ(popUp.doShow, shown);
+        app.onNativeRatePopUpCancel(popUp);
+    }
+    EXPECT_TRUE(app.getRatePopUp().doShow);
+
+    EXPECT_TRUE(app.GetPopUpByType(PopUpType::ADFREE).doShow);
+    profile().isAddFree = Status::YES;
+    EXPECT_FALSE(app.GetPopUpByType(PopUpType::ADFREE).doShow);
+}
+
+TEST_F(EngagementTest, TheNicknamePromptComesEveryTwoDays) {
+    EXPECT_TRUE(app.doShowNameChangerPopup());
+    skipHours(47);
+    EXPECT_FALSE(app.doShowNameChangerPopup());
+    skipHours(1);
+    EXPECT_TRUE(app.doShowNameChangerPopup());
+}
+
+TEST_F(EngagementTest, CachedPagesHoldForThreeDaysAtTheSameBestScore) {
+    prefs().setString("LB_10", "{damaged");
+    EXPECT_FALSE(app.getSavedLB("LB_10"));
+    EXPECT_FALSE(app.isOfflineLBApplied());
+
+    app.saveLB({{.firstName = "Ann"}}, "LB_10");
+    app.saveLB({{.firstName = "Bob"}}, "LB_10");
+    EXPECT_EQ(app.getSavedLB("LB_10").value().at(0).firstName.str(), "Ann");
+    EXPECT_TRUE(app.isOfflineLBApplied());
+
+    profile().maxScore = 5;
+    EXPECT_FALSE(app.isOfflineLBApplied());
+    skipHours(71);
+    app.saveLB({}, "LB_1000");
+    EXPECT_TRUE(app.isOfflineLBApplied());
+    skipHours(1);
+    EXPECT_FALSE(app.isOfflineLBApplied());
+
+    app.clearSaveData();
+    EXPECT_FALSE(app.getSavedLB("LB_10"));
+    EXPECT_TRUE(app.getSavedLB("LB_1000"));
+}
+
+TEST_F(EngagementTest, AGiftIsGrantedOnceAndNeverLowersAScore) {
+    EXPECT_EQ(hasGift(), false);
+    profile().setScore(120'000);
+    profile().maxScore = 70'000;
+    leaveGift({{"coins", 500}, {"isAdFree", 100}, {"score", 80'000}});
+
+    app.GetDataRestoreStatus(appOwner(), [&](bool) { app.ApplyDataRestore(); });
+    EXPECT_EQ(hasGift(), false) << "This read was made before the gift was marked as used";
+    EXPECT_EQ(hasGift(), false);
+    app.ApplyDataRestore();
+
+    const auto stored = DatabaseManager::GetUserProfile();
+    EXPECT_EQ(stored->currency, 550);
+    EXPECT_EQ(stored->isAddFree, Status::YES);
+    EXPECT_EQ(stored->score(), 120'000);
+    EXPECT_EQ(stored->maxScore, 80'000);
+    EXPECT_GT(MilestoneManager::Instance().GetTargetMilestone(), 120'000);
+    EXPECT_THAT(fakeSession().calls, testing::Contains("UpdateOnlyScoreAndSave"));
+}
+
+TEST_F(EngagementTest, AnUnreadableGiftIsNoneAndAFailedReadIsNotAnswered) {
+    leaveGift({{"coins", "plenty"}});
+    EXPECT_EQ(hasGift(), false);
+    platform::settings().online = false;
+    EXPECT_EQ(hasGift(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace pellora

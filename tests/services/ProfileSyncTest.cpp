@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "platform/location/IpLocation.h"
+#include "services/backend/BackendManager.h"
+#include "services/profile/PushNotificationsManager.h"
+#include "support/PostgresServer.h"
+#include "support/ServicesTest.h"
+
+namespace pellora {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+constexpr const char* profiles = BackendManager::Tags::ProfileCollectionTag;
+constexpr const char* stampKey = "lastUserProfileSyncDt";
+
+struct FixedLocation : platform::IpLocation {
+    std::string reply;
+
+    void lookUp(Lifetime owner, platform::OnAnswer<std::string> then) override {
+        platform::answerLater(std::move(owner), std::move(then), platform::Answer<std::string>::success(reply));
+    }
+};
+
+class ProfileSyncTest : public ServicesTest {
+protected:
+    /// Also waits for the first write of a new profile.
+    static void startAndSettle() {
+        startServices();
+        runSeconds(14);
+    }
+
+    static nlohmann::json ownDocument() { return cloudDocument(profiles, profile().userId); }
+
+    static void saveBest(int best) {
+        profile().maxScore = best;
+        appManager().updateUserProfile(globals().userProfile, true);
+    }
+
+    static void writeNow() { appManager().saveUserProfile(globals().userProfile, UserUpdateEndPoint::LB); }
+
+    void removeMyData() {
+        appManager().removeMyData(appOwner(), [this](int status, const auto&) { removals.push_back(status); });
+    }
+
+    std::vector<int> removals;
+};
+
+TEST_F(ProfileSyncTest, SavesReachTheCloudOnceADayAndOnlyInTheForeground) {
+    startAndSettle();
+    EXPECT_EQ(ownDocument().size(), 15);
+    EXPECT_EQ(ownDocument()["country"], "United States");
+    EXPECT_THAT(ownDocument()["TTL"].get<std::string>(), testing::StartsWith("2025-03-24T12:00:1"));
+
+    skipHours(23.9);
+    saveBest(10);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->maxScore, 10);
+    EXPECT_EQ(ownDocument()["maxScore"], 0);
+
+    skipHours(0.2);
+    globals().IsAppInFG = false;
+    saveBest(20);
+    EXPECT_EQ(ownDocument()["maxScore"], 0);
+
+    globals().IsAppInFG = true;
+    saveBest(30);
+    saveBest(40);
+    EXPECT_EQ(ownDocument()["maxScore"], 30);
+    writeNow();
+    EXPECT_EQ(ownDocument()["maxScore"], 40);
+}
+
+TEST_F(ProfileSyncTest, FailedWritesPutTheEarlierStampBack) {
+    startAndSettle();
+    const std::optional<DateTime> stamp = getStoredDate(stampKey);
+    skipHours(25);
+    platform::settings().online = false;
+    saveBest(10);
+    writeNow();
+    runFrames(3);
+    EXPECT_EQ(getStoredDate(stampKey), stamp);
+
+    platform::settings().online = true;
+    saveBest(20);
+    EXPECT_EQ(ownDocument()["maxScore"], 20);
+}
+
+TEST_F(ProfileSyncTest, HidingAndShowingAreWrittenAtOnceOrElseWithTheNextSave) {
+    startAndSettle();
+    for (const int status : {Status::YES, Status::NO}) {
+        appManager().updateHideMeStatus(status);
+        EXPECT_EQ(ownDocument()["hideMe"], status);
+    }
+
+    platform::settings().online = false;
+    writeNow();
+    appManager().updateHideMeStatus(Status::YES);
+    runFrames(3);
+    platform::settings().online = true;
+    saveBest(10);
+    EXPECT_EQ(ownDocument()["hideMe"], Status::YES);
+}
+
+TEST_F(ProfileSyncTest, NothingBringsADeletedDocumentBack) {
+    startServices();
+    removeMyData();
+    writeNow();
+    runSeconds(15);
+    skipHours(25);
+    saveBest(10);
+    EXPECT_THAT(removals, ElementsAre(Constants::Success));
+    EXPECT_THAT(eventNames("analytics"), Contains("Remove Me"));
+    EXPECT_TRUE(ownDocument().is_null());
+
+    platform::prefs().setInt("BlockingScreen", Status::YES);
+    restart();
+    startServices();
+    writeNow();
+    EXPECT_TRUE(ownDocument().is_null());
+}
+
+TEST_F(ProfileSyncTest, AFailedDeletionLeavesTheSyncRunning) {
+    appManager().setupUserProfile();
+    removeMyData();
+    EXPECT_THAT(removals, ElementsAre(Constants::Failure));
+    EXPECT_TRUE(globals().analyticsPendingEvtList.empty());
+
+    startServices();
+    platform::settings().online = false;
+    removeMyData();
+    runFrames(3);
+    EXPECT_THAT(removals, ElementsAre(Constants::Failure, Constants::Failure));
+
+    platform::settings().online = true;
+    profile().maxScore = 10;
+    writeNow();
+    EXPECT_EQ(ownDocument()["maxScore"], 10);
+}
+
+TEST_F(ProfileSyncTest, TheLocationReplyDecidesTheCountryAndThePrivacyRules) {
+    auto& location = connectPort<platform::IpLocation, FixedLocation>();
+    appManager().setupUserProfile();
+    const struct {
+        const char* reply;
+        const char* country;
+        bool privacy;
+    } cases[] = {
+        {"<html>", "UnKnown", false},
+        {"null", "UnKnown", false},
+        {R"({"status": "fail"})", "UnKnown", false},
+        {R"({"country": ["Peru"]})", "UnKnown", false},
+        {R"({"country": "Germany"})", "Germany", true},
+        {R"({"country": "Peru", "regionName": "Virginia"})", "Peru", false},
+        {R"({"country": "United States", "regionName": "Texas"})", "United States", false},
+        {R"({"country": "United States", "regionName": "Virginia"})", "United States", true},
+    };
+    for (const auto& each : cases) {
+        location.reply = each.reply;
+        PushNotificationsManager::instance->getIPLocation();
+        runFrames(1);
+        EXPECT_EQ(profile().country.str(), each.country) << each.reply;
+        EXPECT_EQ(appManager().isPrivacyApplied(), each.privacy) << each.reply;
+        EXPECT_FALSE(globals().fetchingLocation);
+    }
+}
+
+TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
+    const PostgresServer server;
+    const TempFolder otherFolder;
+    const auto swapFolders = [&] {
+        stopEngine();
+        const std::filesystem::path aside = otherFolder.path() / "aside";
+        std::filesystem::rename(dataDir(), aside);
+        std::filesystem::create_directory(otherFolder.path() / "data");
+        std::filesystem::rename(otherFolder.path() / "data", dataDir());
+        std::filesystem::rename(aside, otherFolder.path() / "data");
+    };
+    const auto play = [&](int best) {
+        writeSettings({{"cloudUrl", server.url()}});
+        // The seed makes a new player's id.
+        restart({.seed = static_cast<std::uint32_t>(best), .virtualDate = repeatableEngine().virtualDate});
+        startServices();
+        profile().maxScore = best;
+        writeNow();
+        EXPECT_EQ(ownDocument()["maxScore"], best);
+        return profile().userId.str();
+    };
+
+    const std::string first = play(100);
+    swapFolders();
+    const std::string second = play(200);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(cloudDocument(profiles, first)["maxScore"], 100);
+    swapFolders();
+    ASSERT_EQ(play(100), first);
+    EXPECT_EQ(cloudDocument(profiles, second)["maxScore"], 200);
+}
+
+}  // namespace
+}  // namespace pellora
