@@ -74,6 +74,10 @@ public:
         return first;
     }
     static bool IsIpadByModel();
+    /// The game runs on none of these phones, and holds back no feature.
+    static bool isIphone14orGreater() { return false; }
+    static bool isIphoneMini() { return false; }
+    static bool isFeatureAvailable(int /*type*/) { return true; }
     /// Logs the message behind the name of the calling function.
     static void showDebugLog(std::string_view message, const char* caller = __builtin_FUNCTION());
 

@@ -40,9 +40,12 @@ protected:
     }
 
     static void addPlayer(const char* id, int best, const char* country, int hideMe = Status::NO) {
-        BackendManager::Instance().SaveData(
-            profiles, id,
-            {{"userId", id}, {"maxScore", best}, {"country", country}, {"hideMe", hideMe}, {"appVersion", 100}});
+        BackendManager::Instance().SaveData(profiles, id,
+                                            {{"userId", id},
+                                             {"maxScore", best},
+                                             {"country", country},
+                                             {"hideMe", hideMe},
+                                             {"appVersion", 100}});
     }
 };
 
@@ -81,9 +84,9 @@ TEST_F(BackendTest, ACallerMayAskAgainFromAFailedAnswer) {
 
 TEST_F(BackendTest, DocumentOperationsFailWithoutADatabase) {
     const platform::Query query = BackendManager::CreateQuery(profiles);
-    for (const BackendResponse& response : {responseTo(&BackendManager::GetSnapshots, query),
-                                            responseTo(&BackendManager::GetPosition, query),
-                                            responseTo(&BackendManager::DeleteData, profiles, "ann")}) {
+    for (const BackendResponse& response :
+         {responseTo(&BackendManager::GetSnapshots, query), responseTo(&BackendManager::GetPosition, query),
+          responseTo(&BackendManager::DeleteData, profiles, "ann")}) {
         EXPECT_FALSE(response.isSuccess);
         EXPECT_EQ(response.Type, ResponseTypes::unComplete);
     }
@@ -102,8 +105,10 @@ TEST_F(BackendTest, ScorePagesAndPositionsCountVisiblePlayersOnly) {
     EXPECT_THAT(idsOf({profiles, 100, 9, true, "Peru"}), ElementsAre("dot", "ann"));
     EXPECT_THAT(idsOf({profiles, 100, 2, false, {}, "cid"}), ElementsAre("cid", "dot"));
     EXPECT_THAT(idsOf({profiles, 100, 2, false, {}, "nobody"}), ElementsAre());
-    EXPECT_EQ(responseTo(&BackendManager::GetLeaderboardSnapshots, BackendManager::ScorePage{profiles, 99'999, 2}).Type,
-              ResponseTypes::CompleteWithNoData);
+    EXPECT_EQ(
+        responseTo(&BackendManager::GetLeaderboardSnapshots, BackendManager::ScorePage{profiles, 99'999, 2})
+            .Type,
+        ResponseTypes::CompleteWithNoData);
 
     profile().maxScore = 600;
     EXPECT_EQ(responseTo(&BackendManager::GetPlayerPosition, profiles).count, 2);

@@ -67,7 +67,8 @@ TEST_F(EventReportingTest, AttributionDataGoesIntoTheStoredProfile) {
         const auto stored = DatabaseManager::GetUserProfile();
         return stored->network.str() + "/" + stored->campaign.str();
     };
-    EXPECT_EQ(sourceAfter({{"af_status", "Paid"}, {"media_source", "net"}, {"campaign", "spring"}}), "net/spring");
+    EXPECT_EQ(sourceAfter({{"af_status", "Paid"}, {"media_source", "net"}, {"campaign", "spring"}}),
+              "net/spring");
     EXPECT_EQ(sourceAfter({{"af_status", "Paid"}, {"campaign", "fall"}}), "net/fall");
     EXPECT_EQ(sourceAfter({{"media_source", "other"}}), "net/fall");
     EXPECT_EQ(sourceAfter({{"af_status", "Organic"}, {"campaign", "x"}}), "Organic/");

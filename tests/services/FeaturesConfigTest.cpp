@@ -48,7 +48,8 @@ TEST_F(FeaturesConfigTest, ParametersApplyByTheirStatusAndWithinTheirLimits) {
     EXPECT_EQ(state.scoreIncrease1MPercentage, 150);
     EXPECT_EQ(state.peakPlacementLimit, 7);
     EXPECT_EQ(state.difficultyStartPoint, 10);
-    EXPECT_EQ(std::tuple(state.comboLimit0K, state.comboLimit100K, state.comboLimit1M), std::tuple(5, 10, 20));
+    EXPECT_EQ(std::tuple(state.comboLimit0K, state.comboLimit100K, state.comboLimit1M),
+              std::tuple(5, 10, 20));
     EXPECT_FALSE(PrefilledBoardImageDecoder::isPrefillEnabled());
     EXPECT_EQ(state.pixelWeightage, 0.45f);
 }
@@ -60,7 +61,8 @@ TEST_F(FeaturesConfigTest, TheLaterWeightageWinsUnlessADeveloperChoseTheVariant)
     EXPECT_EQ(globals().pixelWeightage, 0.25f);
 
     platform::prefs().setInt("DebugABTest", 2);
-    apply({parameter("pixelScoreNew", "0.5"), parameter("ZQMode", "", -100), parameter("OldColorUnlockLogic", "")});
+    apply({parameter("pixelScoreNew", "0.5"), parameter("ZQMode", "", -100),
+           parameter("OldColorUnlockLogic", "")});
     EXPECT_TRUE(globals().ZQMode);
     EXPECT_FALSE(globals().OldColorUnlockLogic);
     EXPECT_EQ(globals().pixelWeightage, 0.5f);
@@ -78,9 +80,8 @@ TEST_F(FeaturesConfigTest, APlayerJoinsEachAbTestOnce) {
     startServices();
     DatabaseManager::SaveFeaturesConfig(
         {{.type = FeaturesTypes::ABTest, .status = Status::YES, .tag1 = "colors", .tag2 = "B"}});
-    const std::pair<const char*, const char*> cases[] = {{"default", "colors:B"},
-                                                         {"size:C,colors:A", "size:C,colors:A"},
-                                                         {"colors2:A", "colors2:A,colors:B"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"default", "colors:B"}, {"size:C,colors:A", "size:C,colors:A"}, {"colors2:A", "colors2:A,colors:B"}};
     for (const auto& [before, after] : cases) {
         profile().abTest = before;
         appManager().setupLocalConfigs();

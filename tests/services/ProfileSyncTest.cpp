@@ -19,7 +19,8 @@ struct FixedLocation : platform::IpLocation {
     std::string reply;
 
     void lookUp(Lifetime owner, platform::OnAnswer<std::string> then) override {
-        platform::answerLater(std::move(owner), std::move(then), platform::Answer<std::string>::success(reply));
+        platform::answerLater(std::move(owner), std::move(then),
+                              platform::Answer<std::string>::success(reply));
     }
 };
 
@@ -41,7 +42,8 @@ protected:
     static void writeNow() { appManager().saveUserProfile(globals().userProfile, UserUpdateEndPoint::LB); }
 
     void removeMyData() {
-        appManager().removeMyData(appOwner(), [this](int status, const auto&) { removals.push_back(status); });
+        appManager().removeMyData(appOwner(),
+                                  [this](int status, const auto&) { removals.push_back(status); });
     }
 
     std::vector<int> removals;

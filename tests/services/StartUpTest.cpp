@@ -118,8 +118,16 @@ TEST_F(ServicesStartUp, OnlyDevelopersGetTheLog) {
 
 TEST(ShortScore, HasOneDecimalUnlessItIsWhole) {
     const std::pair<int, const char*> cases[] = {
-        {0, "0"},        {999, "999"},        {1000, "1k"},      {1250, "1.3k"},      {25'000, "25k"},
-        {25'010, "25.0k"}, {999'999, "1000.0k"}, {1'000'000, "1M"}, {1'234'567, "1.2M"}, {2'147'483'647, "2.1B"},
+        {0, "0"},
+        {999, "999"},
+        {1000, "1k"},
+        {1250, "1.3k"},
+        {25'000, "25k"},
+        {25'010, "25.0k"},
+        {999'999, "1000.0k"},
+        {1'000'000, "1M"},
+        {1'234'567, "1.2M"},
+        {2'147'483'647, "2.1B"},
     };
     for (const auto& [score, text] : cases) EXPECT_EQ(AppManager::FormatScore(score), text);
 }
