@@ -115,6 +115,7 @@ void SandGameManager::startNewGame() {
 void SandGameManager::Reset(bool didRevived) {
     if (didRevived) return Revive();
 
+    isInputEnabled = true;  // A revive that is cut short here would never give it back.
     clearProgress();
     ui().SetPiece();
     PrefilledBoardImageDecoder::Instance().SelectAndGenerateBoard();

@@ -48,7 +48,7 @@ TileList blastAndScore(Board2d& board, CellIndex target, const SandPalette& pale
             globals().baseScore(), side);
 
     const Color color = palette.at(decorRng().range(0, static_cast<int>(palette.size()))).color;
-    Board2d::AddScore(points, 0, color, {0, 0});
+    Board2d::AddScore(points, 0, color, board.centreOnScreen());
     return blasted;
 }
 }  // namespace
