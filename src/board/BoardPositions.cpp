@@ -63,7 +63,8 @@ Vec2 Board2d::centreOnScreen() const {
 
 Vec2 Board2d::CheckNAlterDesirePosition(Vec2 position, Vec2 size) const {
     const Vec2 grid = boardBgParent->size() * boardMainAreaSprite->scale * boardBgParent->scale;
-    const Rect room = Rect::centred(boardBgParent->worldPosition(), grid + tileSize - size);
+    const Vec2 zoom = node().worldTransform().scale();
+    const Rect room = Rect::centred(boardBgParent->worldPosition(), (grid + tileSize - size) * zoom);
     // Half a screen below the bottom edge, so that a piece can always be dragged back to the tray.
     const float floor = camera().screenToWorld({0, -std::trunc(screenSize().y / 2)}).y;
     return {keptWithin(position.x, room.min.x, room.max.x),

@@ -46,7 +46,7 @@ bool hasBegun(const Board2d& board) {
 
 void layOutFirstLineHint(SandGameUIManager& ui) {
     Node& hint = ui.hud->addChild("firstLineHint").stretch().setActive(false);
-    kit::label(hint, "Connect both walls\nwith one color", kit::fontSize::heading)
+    kit::label(hint, "Join both walls\nwith one color", kit::fontSize::heading)
         .node()
         .at(0, captionY)
         .sized(0, 0);

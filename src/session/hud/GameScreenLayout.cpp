@@ -17,6 +17,8 @@
 namespace pellora {
 
 namespace {
+/// World units: the board with a margin. On a narrower screen the board and the tray shrink together.
+constexpr float playAreaWidth = 4.66f;
 /// Canvas units.
 constexpr Vec2 slotAreaSize{860, 200};
 constexpr float slotAreaY = -465;
@@ -34,6 +36,8 @@ void layOutWorld(SandGameUIManager& ui, Node& panel) {
     ui.bg = ui.backGroundImage->node().parent();
 
     ui.world = panel.addChild("world");
+    const float visibleWidth = 2 * camera().halfHeight * camera().aspect();
+    ui.world->scale = Vec2(std::min(1.0f, visibleWidth / playAreaWidth));
     const BoardParts board = buildBoard(*ui.world);
     ui.board = board.board;
     ui.boardBGImage = board.boardBGImage;

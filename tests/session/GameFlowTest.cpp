@@ -1,0 +1,125 @@
+// Starting, dealing, resuming and leaving a game.
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "board/progress/MilestoneManager.h"
+#include "board/shapes/DifficultyConfigs.h"
+#include "session/save/GameDataManager.h"
+#include "support/SessionTest.h"
+#include "support/Ui.h"
+
+namespace pellora {
+namespace {
+
+using testing::ElementsAre;
+
+class GameFlowTest : public SessionTest {
+protected:
+    static std::vector<int> trayShapes() { return {piece(0).shapeId, piece(1).shapeId, piece(2).shapeId}; }
+    static MilestoneManager& milestones() { return MilestoneManager::Instance(); }
+    static GameDataModel storedGame() { return GameDataManager::Instance().GetGameData(); }
+};
+
+TEST_F(GameFlowTest, ATrayIsRefilledOnlyWhenAllThreeAreUsedAndNeverRepeatsAShape) {
+    game().Init();
+    for (int deal = 0; deal < 30; ++deal) {
+        const std::vector<int> shapes = trayShapes();
+        EXPECT_EQ(std::set(shapes.begin(), shapes.end()).size(), 3U);
+        ui().SetPieceUsed(piece(0));
+        ui().SetPieceUsed(piece(2));
+        ASSERT_FALSE(piece(0).isAlive);
+        ui().SetPieceUsed(piece(1));
+        ASSERT_TRUE(piece(0).isAlive && piece(1).isAlive && piece(2).isAlive);
+        EXPECT_EQ(piece(0).node().localPosition(), Vec2(0, 0));
+    }
+}
+
+TEST_F(GameFlowTest, WithNoShapeLeftThePieceStaysAsItWas) {
+    game().Init();
+    const std::vector<int> shapes = trayShapes();
+    DifficultyConfigs::instance().pelloraBlockShape = {static_cast<BlockShape>(shapes[1])};
+    game().SetPiece(piece(0), {SandColor::Red});
+    EXPECT_EQ(trayShapes(), shapes);
+    EXPECT_THROW(game().SetSepcificPiece(0, -1, {SandColor::Red}, true), std::exception);
+}
+
+TEST(ExpandMatrix, TurnsEachCellIntoASquare) {
+    EXPECT_EQ(SandGameManager::ExpandMatrix({{1, 0}, {0, 1}}, 2),
+              (IntMatrix{{1, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 1, 1}, {0, 0, 1, 1}}));
+}
+
+TEST_F(GameFlowTest, ANewGameIsSavedAndComesBackAtTheNextStart) {
+    game().Init();
+    const std::vector<int> shapes = trayShapes();
+
+    restart({.seed = 2, .virtualDate = clocks().now()});
+    game().Init();
+    EXPECT_EQ(trayShapes(), shapes);
+    EXPECT_THAT(eventNames("attribution"), ElementsAre("New_Start", "Saved_Start"));
+}
+
+TEST_F(GameFlowTest, ANewGameDropsTheOldLaddersOnlyWhenTheScoreIsZero) {
+    for (const int score : {60'000, 0}) {
+        GameDataManager::Instance().Reset();
+        milestones().ChangeColorUnlockMilestone(60'000);
+        milestones().ChangeUnlockMilestone(60'000);
+        Globals::currentReviveCounts.set(1);
+        profile().setScore(score);
+
+        game().Init();
+        EXPECT_EQ(milestones().GetPreviousMilestone(), score > 0 ? 50'000 : 0);
+        EXPECT_EQ(milestones().GetColorUnlockMilestone(), score > 0 ? 5 : 4);
+        EXPECT_EQ(Globals::currentReviveCounts.get(), score > 0 ? 1 : 0);
+    }
+}
+
+TEST_F(GameFlowTest, ARestartClearsTheGameWithoutSavingIt) {
+    game().Init();
+    fill(0, 0, 5, 5, SandColor::Blue);
+    game().UpdateScore(30'000, 0, {}, {}, false);
+
+    game().Reset(false);
+    EXPECT_EQ(profile().score(), 0);
+    EXPECT_EQ(profile().maxScore, 30'000);
+    EXPECT_EQ(milestones().GetTargetMilestone(), 25'000);
+    EXPECT_EQ(board().GetLowestEmptyRow(), 0);
+    EXPECT_EQ(storedGame().score, 30'000);
+}
+
+TEST_F(GameFlowTest, LeavingWaitsForARunningClear) {
+    game().Init();
+    fill(0, 0, 4, Board2d::BoardCols(), SandColor::Blue);
+    board().OrganizePixels();
+    ASSERT_TRUE(runUntil([] { return board().fallingIsPaused; }));
+
+    game().MoveForTutorial();
+    runFrames(2);
+    EXPECT_TRUE(game().goingForTransition);
+    EXPECT_FALSE(game().isInputEnabled);
+
+    ASSERT_TRUE(runUntil([] { return !game().goingForTransition; }));
+    EXPECT_GT(storedGame().score, 0);
+    for (const TileData& stored : storedGame().tiles) ASSERT_EQ(stored.BaseColorIndex, 999);
+}
+
+TEST_F(GameFlowTest, TheFirstLineHintStaysUntilTheFirstClear) {
+    PlayerPrefManager::Set(PlayerPrefKeys::TutorialShown, 0);
+    game().Init();
+    runFrames(1);
+    EXPECT_TRUE(showsText("Join both walls"));
+    EXPECT_FALSE(isVisible("#bomb"));
+    EXPECT_FALSE(GameDataManager::Instance().HaveGameData());
+
+    for (int clear = 0; clear < 2; ++clear) {
+        fill(0, 0, 1, Board2d::BoardCols(), SandColor::Red);
+        board().OrganizePixels();
+        runSeconds(3);
+    }
+    EXPECT_FALSE(showsText("Join both walls"));
+    EXPECT_TRUE(isVisible("#bomb"));
+    EXPECT_THAT(eventNames("attribution"), ElementsAre("Tutorial_Complete", "New_Start"));
+}
+
+}  // namespace
+}  // namespace pellora
