@@ -32,6 +32,7 @@ inline constexpr const char* star = "\uf005";
 inline constexpr const char* terminal = "\uf120";
 inline constexpr const char* trash = "\uf1f8";
 inline constexpr const char* trophy = "\uf091";
+inline constexpr const char* users = "\uf0c0";
 inline constexpr const char* vibration = "\uf10b";
 inline constexpr const char* video = "\uf03d";
 inline constexpr const char* wand = "\uf0d0";

@@ -18,9 +18,7 @@ struct Decoder : Worker {
     Decoder() : Worker(AtEnd::Drop) {}
 };
 
-struct Load {
-    std::string url;
-    std::optional<std::string> cacheName;
+struct Load : PictureSource {
     Lifetime owner;
     std::function<void(Sprite)> loaded;
 };
@@ -41,7 +39,7 @@ void decode(std::string bytes, Lifetime owner, std::function<void(std::optional<
 
 void finishDownload(const Load& load, std::optional<Bitmap> picture) {
     if (!picture) return logWarning("Invalid image data.");
-    if (load.cacheName) {
+    if (load.cacheName && load.keep) {
         platform::files().writeWith(*load.cacheName, [copy = *picture] { return copy.encodeJpeg(); });
     }
     load.loaded(Sprite::fromBitmap(std::move(*picture)));
@@ -50,6 +48,7 @@ void finishDownload(const Load& load, std::optional<Bitmap> picture) {
 void download(const Load& load) {
     platform::http().get({.url = load.url}, load.owner, [load](platform::HttpResponse response) {
         if (!response.ok()) return logWarning("Image download failed: {}", response.error);
+        if (response.body.size() < load.minBytes) return;
         decode(std::move(response.body), load.owner, std::bind_front(finishDownload, load));
     });
 }
@@ -64,17 +63,24 @@ std::string GetMiddleString(std::string_view input, std::string_view firstToken,
     return last == rest.npos ? std::string() : std::string(rest.substr(0, last));
 }
 
-std::optional<std::string> pictureCacheName(std::string_view url) {
-    // Another site must not get to supply the picture that is kept under somebody's id.
-    const std::string& base = platform::settings().socialGraphUrl;
-    if (base.empty() || !url.starts_with(base)) return std::nullopt;
-    const std::string id = GetMiddleString(url, base, "/picture?");
+std::optional<std::string> pictureFileOf(std::string_view id) {
     if (id.empty() || id.find_first_not_of(idCharacters) != id.npos) return std::nullopt;
     return fmt::format("{}/{}.jpg", pictureFolder, id);
 }
 
+std::optional<std::string> pictureCacheName(std::string_view url) {
+    // Another site must not get to supply the picture that is kept under somebody's id.
+    const std::string& base = platform::settings().socialGraphUrl;
+    if (base.empty() || !url.starts_with(base)) return std::nullopt;
+    return pictureFileOf(GetMiddleString(url, base, "/picture?"));
+}
+
 void loadWebPicture(const std::string& url, Lifetime owner, std::function<void(Sprite)> loaded) {
-    const Load load{url, pictureCacheName(url), std::move(owner), std::move(loaded)};
+    loadPicture({.url = url, .cacheName = pictureCacheName(url)}, std::move(owner), std::move(loaded));
+}
+
+void loadPicture(PictureSource source, Lifetime owner, std::function<void(Sprite)> loaded) {
+    const Load load{std::move(source), std::move(owner), std::move(loaded)};
     std::optional<std::string> cached =
         load.cacheName ? platform::files().read(*load.cacheName) : std::nullopt;
     if (!cached) return download(load);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/json/Json.h"
+#include "platform/location/CountryName.h"
 
 namespace pellora {
 
@@ -68,11 +69,27 @@ std::vector<Country> loadCountries() {
         countries.push_back({textFor(country, ourNames), country.alpha_2});
     return countries;
 }
+
+std::map<std::string, std::string> codesByName() {
+    // Kosovo has a code and a flag in common use, but no place in the standard.
+    std::map<std::string, std::string> codes{{platform::countryName("XK"), "XK"}};
+    for (const Country& country : allCountries()) {
+        codes[country.name] = country.code;
+        codes.emplace(platform::countryName(country.code), country.code);
+    }
+    return codes;
+}
 }  // namespace
 
 const std::vector<Country>& allCountries() {
     static const std::vector<Country> countries = loadCountries();
     return countries;
+}
+
+std::string countryCodeOf(const std::string& name) {
+    static const std::map<std::string, std::string> codes = codesByName();
+    const auto found = codes.find(name);
+    return found == codes.end() ? std::string() : found->second;
 }
 
 }  // namespace pellora

@@ -17,4 +17,8 @@ struct Country {
 /// under their other names. Empty, with an error in the log, when the package is missing.
 const std::vector<Country>& allCountries();
 
+/// The code for a name of that list, or for the everyday name that a location service gives. Empty for any
+/// other text.
+std::string countryCodeOf(const std::string& name);
+
 }  // namespace pellora

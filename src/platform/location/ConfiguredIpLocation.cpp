@@ -1,11 +1,10 @@
 #include "platform/location/ConfiguredIpLocation.h"
 
 #include <nlohmann/json.hpp>
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
 
 #include "platform/Settings.h"
 #include "platform/device/Device.h"
+#include "platform/location/CountryName.h"
 #include "platform/net/Http.h"
 #include "platform/net/Url.h"
 
@@ -28,14 +27,6 @@ std::string lookupUrl() {
     }
     if (settings().ipLookupKey.empty()) return url;
     return url + (url.find('?') == std::string::npos ? "?key=" : "&key=") + escapeUrl(settings().ipLookupKey);
-}
-
-/// The everyday English name, as a location service gives it. Empty for an empty code.
-std::string countryName(const std::string& code) {
-    icu::UnicodeString name;
-    icu::Locale("en", code.c_str()).getDisplayCountry(icu::Locale::getEnglish(), name);
-    std::string text;
-    return name.toUTF8String(text);
 }
 
 Result localReply() {
