@@ -55,6 +55,7 @@ void LeaderBoardScreen::Init(const std::any& data) {
     opening.cancelAll();
     isClosing = false;
     node().scale = Vec2(1);
+    node().interactable = true;
     view->setBottomBar(record->showBottomBar);
     setOnPop(record->onPop);
     isFullScoreDisplayStatus = false;
@@ -160,7 +161,7 @@ void LeaderBoardScreen::pop() {
     if (std::exchange(isClosing, true)) return;
 
     opening.cancelAll();
-    node().blocksPointer = false;
+    node().interactable = false;
     tween::scale(node(), shrunkScale, closeStepSeconds);
     tween::move(node(), *targetPos, closeStepSeconds).delay(closeStepSeconds).onComplete(opening, [this] {
         node().scale = Vec2(0);
