@@ -1,20 +1,17 @@
 #include "app/scenes/AppScenes.h"
 #include "foundation/dialogs/CommonDialogs.h"
 #include "meta/daily/DailyBonusScreen.h"
+#include "meta/leaderboard/LeaderBoardScreens.h"
 #include "meta/rewards/RewardScreens.h"
 #include "meta/shop/ShopScreens.h"
 #include "session/dialogs/GameDialogs.h"
-#include "meta/leaderboard/LeaderBoardScreens.h"
 
 namespace pellora {
 
 std::vector<PrefabClass> screenTemplates() {
     const std::vector<PrefabClass> groups[] = {
-        commonDialogs(), shopScreens(), dailyBonusScreens(), gameDialogs(), rewardScreens(),
-        commonDialogs(),
-        gameDialogs(),
-        rewardScreens(),
-        leaderBoardScreens(),
+        commonDialogs(), shopScreens(), dailyBonusScreens(), gameDialogs(),        rewardScreens(),
+        commonDialogs(), gameDialogs(), rewardScreens(),     leaderBoardScreens(),
     };
     std::vector<PrefabClass> templates;
     for (const auto& group : groups) templates.insert(templates.end(), group.begin(), group.end());

@@ -19,13 +19,9 @@ constexpr float rowSpacing = 12;
 constexpr float pinnedTop = 8;
 constexpr float pinnedBottom = 36;
 
-/// Heights above the bottom of the screen while the own-rank row is raised.
-struct OwnRankRoom {
-    float rowTop;
-    float listBottom;
-};
-constexpr OwnRankRoom roomAlone{160, 170};
-constexpr OwnRankRoom roomAboveBar{340, 340};
+/// Heights above the bottom of the page while the own-rank row is raised.
+constexpr float raisedRowTop = 160;
+constexpr float raisedListBottom = 170;
 constexpr float parkedY = -2600;
 constexpr float raiseSeconds = 0.7f;
 constexpr Ease raiseEase{Ease::OutElastic, 0.1f, 0.5f};
@@ -140,7 +136,8 @@ void LeaderBoardLayout::addUserImage() {
 
 void LeaderBoardLayout::addTabs() {
     Node& bar = kit::card(page.body(), "tabs").node();
-    auto& layout = bar.anchor(Anchor::Top).sized(0, tabsHeight).stretchX(margin, margin).add<HorizontalLayout>();
+    auto& layout =
+        bar.anchor(Anchor::Top).sized(0, tabsHeight).stretchX(margin, margin).add<HorizontalLayout>();
     layout.padding = Insets::all(10);
     layout.expandWidth = layout.expandHeight = true;
 
@@ -174,15 +171,12 @@ void LeaderBoardLayout::addEmptyNotice() {
 }
 
 void LeaderBoardLayout::setBottomBar(bool shown) {
-    showBottomBar = shown;
     page.setBottomInset(shown ? kit::metrics::tabBarHeight : 0);
 }
 
 void LeaderBoardLayout::raiseOwnRank() {
-    const OwnRankRoom room = showBottomBar ? roomAboveBar : roomAlone;
-    const float pageBottom = showBottomBar ? kit::metrics::tabBarHeight : 0;
-    setListBottom(room.listBottom - pageBottom);
-    const float y = page.body().rect().min.y + room.rowTop - pageBottom - rowHeight / 2;
+    setListBottom(raisedListBottom);
+    const float y = page.body().rect().min.y + raisedRowTop - rowHeight / 2;
     tween::moveLocalY(userLB->node().setActive(true), y, raiseSeconds).ease(raiseEase);
 }
 

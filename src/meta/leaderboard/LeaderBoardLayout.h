@@ -45,7 +45,6 @@ private:
     void setListBottom(float inset);
 
     Node* listRect = nullptr;
-    bool showBottomBar = false;
 };
 
 }  // namespace pellora

@@ -85,12 +85,13 @@ bool LeaderBoardScreen::checkAndLoadOfflineLB(int type, bool isFirst) {
 }
 
 void LeaderBoardScreen::FetchLBDataFromCloud() {
-    BackendManager::cloudStore()->find(CreateCloudQuery(calledLBType, thisPlayer()), request,
-                                       [this](const platform::Answer<std::vector<platform::Document>>& found) {
-                                           if (found.error) return onBoardFailed(*found.error);
-                                           popLoader();
-                                           onBoardLoaded(readBoardRows(found.value, calledLBType));
-                                       });
+    BackendManager::cloudStore()->find(
+        CreateCloudQuery(calledLBType, thisPlayer()), request,
+        [this](const platform::Answer<std::vector<platform::Document>>& found) {
+            if (found.error) return onBoardFailed(*found.error);
+            popLoader();
+            onBoardLoaded(readBoardRows(found.value, calledLBType));
+        });
 }
 
 void LeaderBoardScreen::onBoardLoaded(Rows rows) {

@@ -20,7 +20,8 @@ struct Contestant {
     DateTime leagueEnd;
 };
 
-/// The league reaches back from its end by as many days as have passed since: 1 on the day itself, 30 at most.
+/// The league reaches back from its end by as many days as have passed since: 1 on the day itself, 30 at
+/// most.
 DateTime getLeagueStartDt(DateTime leagueEnd, DateTime now);
 
 /// The best hundred. Every type but the league and the country gives the global board.

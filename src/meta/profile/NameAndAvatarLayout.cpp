@@ -47,7 +47,8 @@ void NameAndAvatarSelectionScreen::addAvatars(Node& parent) {
         avatarObjs.push_back(&disc);
     }
     avatarRing = &avatarObjs.front()->addChild("ring").stretch();
-    avatarRing->add<Shape>(ShapeStyle{ShapeStyle::round, Color::clear(), Color::clear(), 6, kit::colors::gold});
+    avatarRing->add<Shape>(
+        ShapeStyle{ShapeStyle::round, Color::clear(), Color::clear(), 6, kit::colors::gold});
 }
 
 void NameAndAvatarSelectionScreen::addNameField(Node& parent) {

@@ -9,7 +9,9 @@ namespace pellora::platform {
 std::optional<FileTimes> fileTimes(const std::string& name) {
     struct stat status {};
     if (!files().exists(name) || ::stat(files().path(name).c_str(), &status) != 0) return std::nullopt;
-    const auto dateOf = [](time_t time) { return DateTime::unixEpoch().addSeconds(static_cast<double>(time)); };
+    const auto dateOf = [](time_t time) {
+        return DateTime::unixEpoch().addSeconds(static_cast<double>(time));
+    };
     return FileTimes{.written = dateOf(status.st_mtime), .accessed = dateOf(status.st_atime)};
 }
 

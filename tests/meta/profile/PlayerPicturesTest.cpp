@@ -20,7 +20,8 @@ protected:
 
     void storePicture(int number, double writtenHoursAgo, double usedHoursAgo) const {
         const auto ago = [](double hours) {
-            return static_cast<time_t>((clocks().utcNow() - DateTime::unixEpoch()).totalSeconds() - hours * 3600);
+            return static_cast<time_t>((clocks().utcNow() - DateTime::unixEpoch()).totalSeconds() -
+                                       hours * 3600);
         };
         writeDataFile(pictureName(number), "picture");
         const utimbuf times{.actime = ago(usedHoursAgo), .modtime = ago(writtenHoursAgo)};
