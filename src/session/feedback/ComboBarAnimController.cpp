@@ -34,10 +34,6 @@ void ComboBarAnimController::ActivateComboBarAfterBG() {
     ShowHeartAnim();
 }
 
-void ComboBarAnimController::DeactivateComboBar() {
-    ResetComboBar();
-}
-
 void ComboBarAnimController::ResetComboBar() {
     tween::cancel(this);
     tween::cancel(comboTxt->node());

@@ -23,7 +23,7 @@ public:
     /// Shows the heart alone; the first also flashes the sides of the screen.
     void ActivateComboBar();
     void ActivateComboBarAfterBG();
-    void DeactivateComboBar();
+    void DeactivateComboBar() { ResetComboBar(); }
     void ResetComboBar();
 
     void ShowHeartAnim();

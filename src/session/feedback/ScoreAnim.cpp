@@ -22,6 +22,7 @@ constexpr float praiseY = 262;
 constexpr float praiseTilt = 5;
 constexpr float lineWidth = 760;
 constexpr float outlinePerSize = 0.075f;
+constexpr float darkestWithDarkEdge = 0.55f;
 constexpr int sparksPerCombo = 10;
 constexpr int mostSparks = 40;
 
@@ -41,6 +42,12 @@ Text& addLine(Node& parent, std::string name, float y, float size, Color color) 
     line.outlineWidth = size * outlinePerSize;
     line.outlineColor = kit::colors::well;
     return line;
+}
+
+/// Dark letters need a light edge to stand out from the board, and light ones a dark edge on the sand.
+Color outlineFor(Color letters) {
+    const float lightness = 0.3f * letters.r + 0.59f * letters.g + 0.11f * letters.b;
+    return lightness < darkestWithDarkEdge ? kit::colors::text : kit::colors::well;
 }
 
 std::function<void(float)> pop(const Text& line) {
@@ -70,12 +77,12 @@ void ScoreAnim::Init(int score, int comboCount, Color color, float heightIncreas
     }
     scoreIncrementText->setText(fmt::format("+ {}", score));
     scoreIncrementText->color = color;
+    scoreIncrementText->outlineColor = outlineFor(color);
     scoreIncrementText->node().scale =
         Vec2(TutorialManager::Instance().isVisualTutorialRunning ? tutorialScale : 1);
 
     const bool isClear = comboCount > 0;
     if (isClear) {
-        scoreIncrementText->outlineColor = kit::colors::text;
         sparks_->style.palette.push_back(color);
         sparks_->burst(std::min(comboCount, mostSparks / sparksPerCombo) * sparksPerCombo);
     } else {

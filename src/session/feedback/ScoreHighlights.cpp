@@ -11,7 +11,7 @@ namespace pellora {
 
 namespace {
 constexpr Vec2 haloSize{300, 120};
-constexpr float haloAlpha = 0.45f;
+constexpr float haloAlpha = 0.3f;
 }  // namespace
 
 Node& buildScoreHighlights(Node& canvas, Node& scoreBar) {

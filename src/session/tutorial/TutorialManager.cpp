@@ -105,16 +105,15 @@ void TutorialManager::StartPieceMovements() {
 Sequence TutorialManager::RunPiecePlacementSequence() {
     co_await gameSeconds(passDelay);
     for (const PiecePlacement& move : piecePlacements) {
-        co_await playMove(&move);
+        co_await playMove(move);
         if (isContinueClicked) break;
     }
     LoopTutorial();
 }
 
-Sequence TutorialManager::playMove(const PiecePlacement* move) {
-    const Handle<Piece2D> piece = game().sandGameUIManager->pieces.at(move->pieceIndex);
-    const Vec2 target = dropPoint(*piece, move->gridPosition);
-    showCaption(move->caption);
+Sequence TutorialManager::playMove(PiecePlacement move) {
+    const Handle<Piece2D> piece = game().sandGameUIManager->pieces.at(move.pieceIndex);
+    const Vec2 target = dropPoint(*piece, move.gridPosition);
     piece->activate();
     piece->hand->setActive(true);
     tween::move(piece->node(), target, moveSeconds).ease(Ease::InOutSine);

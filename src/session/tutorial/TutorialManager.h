@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/Text.h"
+#include "engine/scene/Graphic.h"
 #include "engine/time/Sequence.h"
 #include "foundation/core/Singleton.h"
 #include "session/tutorial/TutorialScript.h"
@@ -35,7 +35,6 @@ public:
 
     TutorialView view;
     Handle<Node> tutorialTexts;
-    Handle<Text> caption;
     Handle<Node> continueButton;
     Handle<Node> crossButton;
 
@@ -78,7 +77,6 @@ private:
     void SetTutorialView();
     void showButtons(bool shown) const;
     void showPanels(bool shown) const;
-    void showCaption(const std::string& words) const;
     /// From 0, the demo's frame in black, to 1.
     void blendToPlayView(float t) const;
 
@@ -88,7 +86,7 @@ private:
     static void ClearBoard();
     void StartPieceMovements();
     Sequence RunPiecePlacementSequence();
-    Sequence playMove(const PiecePlacement* move);
+    Sequence playMove(PiecePlacement move);
     void Handle_OnMergedCompleted() { waitingForLineComplete = false; }
     void LoopTutorial();
     void EndTutorial();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "board/grid/SimpleTile.h"
@@ -48,9 +47,7 @@ struct PiecePlacement {
     int pieceIndex = 0;
     /// Where the piece's centre is let go. It must fit there, and fall for a few frames.
     GridPosition gridPosition;
-    /// Shown over the board from the start of this move.
-    std::string caption;
-    RECORD_FIELDS(pieceIndex, gridPosition, caption)
+    RECORD_FIELDS(pieceIndex, gridPosition)
 };
 
 struct TutorialMoves {

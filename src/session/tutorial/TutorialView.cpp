@@ -10,6 +10,8 @@
 namespace pellora {
 
 namespace {
+constexpr const char* rule = "Join <color=#FFD23F>both walls</color> with\none color to clear it!";
+
 constexpr float demoBackgroundScale = 0.9f;
 constexpr float demoHalfHeight = 5.25f;
 constexpr float blackoutSeconds = 0.025f;
@@ -41,7 +43,7 @@ void layOut(TutorialManager& tutorial, Node& root) {
         .node()
         .at(0, titleY)
         .sized(titleWidth, 0);
-    Text& caption = kit::label(texts, "", kit::fontSize::heading);
+    Text& caption = kit::label(texts, rule, kit::fontSize::heading);
     caption.node().at(0, captionY).sized(captionSize.x, captionSize.y);
     caption.colorTags = true;
 
@@ -52,7 +54,6 @@ void layOut(TutorialManager& tutorial, Node& root) {
         button->onClick(&tutorial, &TutorialManager::OnBtn_CompleteTutorial).node().setActive(false);
     }
     tutorial.tutorialTexts = texts;
-    tutorial.caption = caption;
     tutorial.continueButton = next.node();
     tutorial.crossButton = cross.node();
 }
@@ -64,7 +65,6 @@ void TutorialManager::SetTutorialView() {
     tween::value(showing_, view.cameraBackgroundColor, Color::black(), blackoutSeconds,
                  [](Color color) { camera().background = color; });
     showPanels(false);
-    if (!piecePlacements.empty()) showCaption(piecePlacements.front().caption);
 }
 
 void TutorialManager::blendToPlayView(float t) const {
@@ -89,17 +89,9 @@ void TutorialManager::showButtons(bool shown) const {
     if (shown && continueButton) popIn(*continueButton);
 }
 
-void TutorialManager::showCaption(const std::string& words) const {
-    if (!caption || caption->text() == words) return;
-    caption->setText(words);
-    popIn(caption->node());
-}
-
 TutorialManager& buildTutorial(Node& canvas, TutorialView view) {
     Node& root = canvas.addChild("TutorialManager").stretch();
-    // One made on demand before the screen was built takes the part over, and stays where it is.
-    TutorialManager& tutorial =
-        TutorialManager::existing() ? *TutorialManager::existing() : root.add<TutorialManager>();
+    auto& tutorial = root.add<TutorialManager>();
     tutorial.view = std::move(view);
     layOut(tutorial, root);
 
