@@ -87,4 +87,8 @@ struct SettingsData {
     bool showBottomBar = false;
 };
 
+struct DevDialogsTestScreenData {
+    Action onPop;
+};
+
 }  // namespace pellora
