@@ -15,7 +15,7 @@ constexpr float manyDigitsSize = 250;
 constexpr float digitPitchShare = 0.58f;
 constexpr Vec2 labelSize{390, 130};
 constexpr float labelX = -130;
-constexpr float valueX = 200;
+constexpr float valueX = 130;
 
 constexpr const char* showState = "Comboanimation";
 constexpr float showSeconds = 1;
@@ -59,7 +59,7 @@ void ComboAnimController::ShowComboAnimationNew(Vec2 position, int comboValue) {
     comboValueImage->destroyChildren();
     comboValueImage->sized(size, size);
     const float pitch = oneDigitSize * digitPitchShare;
-    float x = -pitch * static_cast<float>(digits.size() - 1) / 2;
+    float x = 0;
     for (const char digit : digits) {
         Node& picture = comboValueImage->addChild("digit").at(x, 0).sized(oneDigitSize, oneDigitSize);
         picture.add<Image>(comboValueSprites[digit - '0'], kit::colors::gold);
