@@ -1,0 +1,86 @@
+#include "foundation/screens/ScreenData.h"
+#include "meta/rewards/RewardScreens.h"
+#include "platform/ads/Ads.h"
+#include "support/ServicesTest.h"
+#include "support/Ui.h"
+
+namespace pellora {
+namespace {
+
+class VideoAdTest : public ServicesTest {
+protected:
+    void start(bool adFill = true) {
+        platform::settings().adFill = adFill;
+        for (const PrefabClass& screen : rewardScreens()) addScreen(screen);
+        startServices();
+        globals().gameSettings.music = true;
+    }
+
+    void open() {
+        screens().pushScreen(ScreenType::VideoAd,
+                             VideoAdData{.onPop = [this](bool rewarded) { answers.push_back(rewarded); }});
+    }
+
+    static bool musicOn() { return globals().gameSettings.music; }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(VideoAdTest, AWatchedVideoIsRewardedAndHasTheMusicOff) {
+    start();
+    open();
+    runSeconds(10);
+    EXPECT_FALSE(musicOn());
+    tap("#ad-close");
+    runSeconds(1);
+    EXPECT_EQ(answers, std::vector{true});
+    EXPECT_TRUE(musicOn());
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(VideoAdTest, WithoutAVideoOnlyTheErrorStays) {
+    start(false);
+    // The second time, the error is dismissed before the overlay would have gone.
+    for (const double seconds : {2.0, 0.55}) {
+        answers.clear();
+        open();
+        runSeconds(seconds);
+        EXPECT_EQ(screens().GetCurrentScreenType(), ScreenType::InfoDialog);
+        pressBack();
+        runSeconds(1);
+        EXPECT_EQ(answers, std::vector{false});
+        EXPECT_TRUE(musicOn());
+        EXPECT_EQ(screens().stackCount(), 0);
+    }
+}
+
+TEST_F(VideoAdTest, BackingOutEarlyPlaysNothingAndKeepsTheMusic) {
+    start();
+    open();
+    runSeconds(0.2);
+    pressBack();
+    runSeconds(10);
+    EXPECT_EQ(answers, std::vector{false});
+    EXPECT_TRUE(musicOn());
+    EXPECT_FALSE(isVisible("#ad-close"));
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(VideoAdTest, AStartAfterTheTimeLimitOnlyTakesTheErrorDown) {
+    start();
+    platform::ads().rewarded().displayed.clear();
+    open();
+    runSeconds(7.9);
+    EXPECT_TRUE(answers.empty());
+    runSeconds(0.5);
+    EXPECT_EQ(screens().stackedScreens(), std::vector{ScreenType::InfoDialog});
+
+    auto& screen = screenOf<VideoAd>(ScreenType::VideoAd);
+    screen.testCase(Constants::VideoPlayStarts);
+    screen.testCase(Constants::Success);
+    EXPECT_EQ(screens().stackCount(), 0);
+    EXPECT_EQ(answers, std::vector{false});
+}
+
+}  // namespace
+}  // namespace pellora

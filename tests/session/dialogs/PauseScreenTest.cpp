@@ -1,0 +1,88 @@
+#include "board/progress/GameStatsManager.h"
+#include "session/dialogs/GameDialogsTest.h"
+#include "session/dialogs/PauseScreenOld.h"
+
+namespace pellora {
+namespace {
+
+class PauseScreenTest : public GameDialogsTest {
+protected:
+    static void open() {
+        screens().pushScreen(ScreenType::PauseScreen, PauseScreenData{});
+        waitFor("#resume");
+    }
+
+    bool drawnOff(const char* name) const { return canvas->find(name)->find("off")->activeSelf(); }
+};
+
+TEST_F(PauseScreenTest, TheSoundSwitchAlreadyGovernsItsOwnClick) {
+    open();
+    const SoundSpy sounds;
+    tap("#sound");
+    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_TRUE(drawnOff("sound"));
+    EXPECT_EQ(audio().masterVolume, 0);
+    EXPECT_EQ(platform::prefs().getInt("sounds", -1), 0);
+
+    tap("#sound");
+    EXPECT_EQ(sounds.played.size(), 1u);
+    EXPECT_EQ(audio().masterVolume, 1);
+}
+
+TEST_F(PauseScreenTest, RedrawsItsSwitchesAfterTheSettings) {
+    open();
+    tap("#settings");
+    globals().gameSettings.sounds = false;
+    EXPECT_FALSE(drawnOff("sound"));
+    std::any_cast<SettingsData>(screenOf(ScreenType::Settings).record).onPop();
+    EXPECT_TRUE(drawnOff("sound"));
+}
+
+TEST_F(PauseScreenTest, AnIpadHasNeitherVibrationNorShare) {
+    platform::device().model = "iPad13,1";
+    open();
+    EXPECT_TRUE(isVisible("#sound"));
+    EXPECT_FALSE(isVisible("#vibration"));
+    EXPECT_FALSE(isVisible("#share"));
+}
+
+TEST_F(PauseScreenTest, DevelopersPickAThemeThatOnlySelectApplies) {
+    open();
+    EXPECT_FALSE(isVisible("#themes"));
+    pressBack();
+    Globals::setDevUser(true);
+    open();
+
+    const ThemeManager& themes = ThemeManager::Instance();
+    tap("#themes");
+    waitFor("#theme-select");
+    tap("#theme-Theme2");
+    tap("#theme-cancel");
+    EXPECT_NE(themes.currentGamePlayTheme.themeType, ThemeType::Theme2);
+
+    waitFor("#themes");
+    tap("#themes");
+    waitFor("#theme-select");
+    tap("#theme-select");
+    EXPECT_EQ(themes.currentGamePlayTheme.themeType, ThemeType::Theme2);
+    EXPECT_EQ(screens().stackedScreens(), std::vector{ScreenType::PauseScreen});
+}
+
+TEST_F(PauseScreenTest, TheOlderDialogSwitchesMusicAndStopsThePlayTime) {
+    addScreen(smallScreen<PauseScreenOld>(ScreenType::PauseScreen));
+    GameStatsManager& stats = GameStatsManager::Instance();
+    stats.StartTimeStat({TimeStatsType::GamePlayTime});
+    int musicChanges = 0;
+    EventBusManager::subscribe(EvtType::MusicSettingChange, appOwner(), [&] { ++musicChanges; });
+
+    open();
+    tap("#music");
+    EXPECT_EQ(musicChanges, 1);
+    runSeconds(5);
+    pressBack();
+    runSeconds(2);
+    EXPECT_NEAR(stats.GetTotalTime(TimeStatsType::GamePlayTime), 2, 0.1);
+}
+
+}  // namespace
+}  // namespace pellora
