@@ -1,6 +1,7 @@
 #include "session/dialogs/ReviveScreen.h"
 
 #include "board/sand/GameOverFlow.h"
+#include "engine/Engine.h"
 #include "engine/core/Strings.h"
 #include "engine/kit/Kit.h"
 #include "engine/time/Clocks.h"
@@ -69,7 +70,8 @@ void ReviveScreen::onCreate() {
 
 void ReviveScreen::Init(const std::any& data) {
     CleanUp();
-    isPaused = isShopOpen = false;
+    isPaused = !engine().focused();
+    isShopOpen = false;
     node().setLocalPosition({0, 0});
     dialog->setActive(false);
     bgImg->color.a = 0;

@@ -29,10 +29,9 @@ protected:
 TEST_F(VideoAdTest, AWatchedVideoIsRewardedAndHasTheMusicOff) {
     start();
     open();
-    runSeconds(10);
+    runSeconds(3);
     EXPECT_FALSE(musicOn());
-    tap("#ad-close");
-    runSeconds(1);
+    runSeconds(7);
     EXPECT_EQ(answers, std::vector{true});
     EXPECT_TRUE(musicOn());
     EXPECT_EQ(screens().stackCount(), 0);
@@ -59,16 +58,18 @@ TEST_F(VideoAdTest, BackingOutEarlyPlaysNothingAndKeepsTheMusic) {
     open();
     runSeconds(0.2);
     pressBack();
-    runSeconds(10);
-    EXPECT_EQ(answers, std::vector{false});
+    runSeconds(2);
     EXPECT_TRUE(musicOn());
     EXPECT_FALSE(isVisible("#ad-close"));
+    runSeconds(8);
+    EXPECT_EQ(answers, std::vector{false});
     EXPECT_EQ(screens().stackCount(), 0);
 }
 
 TEST_F(VideoAdTest, AStartAfterTheTimeLimitOnlyTakesTheErrorDown) {
     start();
     platform::ads().rewarded().displayed.clear();
+    platform::ads().rewarded().hidden.clear();
     open();
     runSeconds(7.9);
     EXPECT_TRUE(answers.empty());

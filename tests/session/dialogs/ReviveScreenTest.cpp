@@ -29,8 +29,11 @@ TEST_F(ReviveScreenTest, TicksDownAndGivesUpOnce) {
 }
 
 TEST_F(ReviveScreenTest, WaitsWhileUnfocusedOrCovered) {
+    engine().setFocused(false);
     open();
-    runSeconds(1);
+    runSeconds(10);
+    engine().setFocused(true);
+    runSeconds(0.5);
     engine().setFocused(false);
     runSeconds(10);
     engine().setFocused(true);
