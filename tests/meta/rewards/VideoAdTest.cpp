@@ -31,7 +31,7 @@ TEST_F(VideoAdTest, AWatchedVideoIsRewardedAndHasTheMusicOff) {
     open();
     runSeconds(3);
     EXPECT_FALSE(musicOn());
-    runSeconds(7);
+    EXPECT_TRUE(runUntil([this] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector{true});
     EXPECT_TRUE(musicOn());
     EXPECT_EQ(screens().stackCount(), 0);
@@ -68,8 +68,8 @@ TEST_F(VideoAdTest, BackingOutEarlyPlaysNothingAndKeepsTheMusic) {
 
 TEST_F(VideoAdTest, AStartAfterTheTimeLimitOnlyTakesTheErrorDown) {
     start();
-    platform::ads().rewarded().displayed.clear();
-    platform::ads().rewarded().hidden.clear();
+    platform::FullScreenAd& video = platform::ads().rewarded();
+    for (auto* report : {&video.displayed, &video.rewardGranted, &video.hidden}) report->clear();
     open();
     runSeconds(7.9);
     EXPECT_TRUE(answers.empty());
