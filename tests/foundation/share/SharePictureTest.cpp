@@ -1,6 +1,5 @@
-#include "foundation/share/SharePicture.h"
-
 #include "engine/gfx/Bitmap.h"
+#include "foundation/share/SharePicture.h"
 #include "foundation/text/Texts.h"
 #include "platform/device/Share.h"
 #include "support/PlatformTest.h"
@@ -25,7 +24,8 @@ TEST_F(SharePictureTest, SharesThePosterWithTheLink) {
 
     ASSERT_EQ(sheet.sent.size(), 1u);
     EXPECT_EQ(sheet.sent[0].title, "Pellora");
-    EXPECT_EQ(sheet.sent[0].text, std::string(Texts::shareTextGame) + "\nhttps://example.org/Pellora/index.html");
+    EXPECT_EQ(sheet.sent[0].text,
+              std::string(Texts::shareTextGame) + "\nhttps://example.org/Pellora/index.html");
     EXPECT_EQ(sheet.sent[0].file, dataDir() / sharePictureFile);
     const auto poster = Bitmap::decode(platform::files().read(sharePictureFile).value_or(""));
     ASSERT_TRUE(poster);

@@ -86,9 +86,12 @@ TEST_F(DiamondsAnimScreenTest, EachOpenerIsToldOnceHoweverItsTurnEnds) {
 
 TEST(GemPathsTest, CurvesAreMirrored) {
     const ParabolaPoints points = setPoints({1, 0}, 5, 2);
-    EXPECT_EQ(points.pointsPositive, (std::vector<Vec2>{{1.5f, 2.25f}, {1, 1}, {0, 0}, {-1, 1}, {-1.5f, 2.25f}}));
-    EXPECT_EQ(points.pointsNegative, (std::vector<Vec2>{{-1.5f, 2.25f}, {-1, 1}, {1, 1}, {1.5f, 2.25f}, {0, 0}}));
-    EXPECT_EQ(getBezierPath({10, 20}, {40, 80}, false), (std::vector<Vec2>{{10, 20}, {-10, 20}, {-20, 10}, {40, 80}}));
+    EXPECT_EQ(points.pointsPositive,
+              (std::vector<Vec2>{{1.5f, 2.25f}, {1, 1}, {0, 0}, {-1, 1}, {-1.5f, 2.25f}}));
+    EXPECT_EQ(points.pointsNegative,
+              (std::vector<Vec2>{{-1.5f, 2.25f}, {-1, 1}, {1, 1}, {1.5f, 2.25f}, {0, 0}}));
+    EXPECT_EQ(getBezierPath({10, 20}, {40, 80}, false),
+              (std::vector<Vec2>{{10, 20}, {-10, 20}, {-20, 10}, {40, 80}}));
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ protected:
         for (const PrefabClass& screen : rewardScreens()) addScreen(screen);
         startServices();
         globals().gameSettings.music = true;
+        Utillites::saveSettings();
+        EventBusManager::subscribe(EvtType::MusicSettingChange, appOwner(),
+                                   [this] { musicOn = globals().gameSettings.music; });
     }
 
     void open() {
@@ -21,8 +24,8 @@ protected:
                              VideoAdData{.onPop = [this](bool rewarded) { answers.push_back(rewarded); }});
     }
 
-    static bool musicOn() { return globals().gameSettings.music; }
-
+    /// As the sound manager was last told.
+    bool musicOn = true;
     std::vector<bool> answers;
 };
 
@@ -30,10 +33,10 @@ TEST_F(VideoAdTest, AWatchedVideoIsRewardedAndHasTheMusicOff) {
     start();
     open();
     runSeconds(3);
-    EXPECT_FALSE(musicOn());
+    EXPECT_FALSE(musicOn);
     EXPECT_TRUE(runUntil([this] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector{true});
-    EXPECT_TRUE(musicOn());
+    EXPECT_TRUE(musicOn);
     EXPECT_EQ(screens().stackCount(), 0);
 }
 
@@ -48,7 +51,7 @@ TEST_F(VideoAdTest, WithoutAVideoOnlyTheErrorStays) {
         pressBack();
         runSeconds(1);
         EXPECT_EQ(answers, std::vector{false});
-        EXPECT_TRUE(musicOn());
+        EXPECT_TRUE(musicOn);
         EXPECT_EQ(screens().stackCount(), 0);
     }
 }
@@ -59,7 +62,7 @@ TEST_F(VideoAdTest, BackingOutEarlyPlaysNothingAndKeepsTheMusic) {
     runSeconds(0.2);
     pressBack();
     runSeconds(2);
-    EXPECT_TRUE(musicOn());
+    EXPECT_TRUE(musicOn);
     EXPECT_FALSE(isVisible("#ad-close"));
     runSeconds(8);
     EXPECT_EQ(answers, std::vector{false});

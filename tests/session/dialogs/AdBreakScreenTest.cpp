@@ -6,9 +6,9 @@ namespace {
 class AdBreakScreenTest : public GameDialogsTest {
 protected:
     void open() {
-        screens().pushScreen(ScreenType::AdBreakScreen,
-                             AdBreakScreenData{.showInterstial = [this] { ++ads; }, .onPop = [this] { ++closes; }},
-                             true);
+        screens().pushScreen(
+            ScreenType::AdBreakScreen,
+            AdBreakScreenData{.showInterstial = [this] { ++ads; }, .onPop = [this] { ++closes; }}, true);
     }
 
     int ads = 0;

@@ -7,8 +7,9 @@ namespace {
 class ReviveScreenTest : public GameDialogsTest {
 protected:
     void open() {
-        screens().pushScreen(ScreenType::ReviveScreen,
-                             ContinueScreenData{.hammerClick = [this](bool goOn) { answers.push_back(goOn); }});
+        screens().pushScreen(ScreenType::ReviveScreen, ContinueScreenData{.hammerClick = [this](bool goOn) {
+                                 answers.push_back(goOn);
+                             }});
     }
 
     std::vector<bool> answers;
