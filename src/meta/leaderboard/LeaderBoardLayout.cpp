@@ -15,9 +15,8 @@ constexpr float tabsHeight = 124;
 constexpr float listTop = tabsHeight + 18;
 constexpr float rowHeight = 120;
 constexpr float rowSpacing = 12;
-/// From the list's edges to the pinned copy of the player's row.
-constexpr float pinnedTop = 8;
-constexpr float pinnedBottom = 36;
+/// The selected tab of the home bar rises this far into the page.
+constexpr float listBottom = 40;
 
 /// Heights above the bottom of the page while the own-rank row is raised.
 constexpr float raisedRowTop = 160;
@@ -70,8 +69,8 @@ ListviewItem& playerRow(Node& parent, int place) {
     return item;
 }
 
-Node& rowSlot(Node& node, Anchor edge, float y) {
-    return node.anchor(edge).at(0, y).sized(0, rowHeight).stretchX(margin, margin);
+Node& rowSlot(Node& node, Anchor edge) {
+    return node.anchor(edge).sized(0, rowHeight).stretchX(margin, margin);
 }
 
 struct Tab {
@@ -113,7 +112,7 @@ LeaderBoardLayout::LeaderBoardLayout(Node& screen)
     userLB = &playerRow(page.body(), std::size(medals));
     userLB->indexText->fontSize = kit::fontSize::small;
     userLB->indexText->color = kit::colors::text;
-    rowSlot(userLB->node(), Anchor::Bottom, 0).name = "own-rank";
+    rowSlot(userLB->node(), Anchor::Bottom).name = "own-rank";
     hideOwnRank();
 }
 
@@ -153,12 +152,12 @@ void LeaderBoardLayout::addList() {
     listRect = &page.body().addChild("list");
     ScrollView& view = kit::scrollList(*listRect, "players", rowSpacing);
     // The last row must be able to rise clear of the pinned copy.
-    view.content().get<VerticalLayout>()->padding.bottom = pinnedBottom + rowHeight / 2 + rowSpacing;
+    view.content().get<VerticalLayout>()->padding.bottom = rowHeight / 2 + rowSpacing;
 
     lvLeaderboard = &listRect->add<ListViewManager>(view, playerRow);
     lvLeaderboard->playerPlaceHolder = emojiSprite("👤");
-    lvLeaderboard->topRefPoint = rowSlot(listRect->addChild("top"), Anchor::Top, -pinnedTop);
-    lvLeaderboard->bottomRefPoint = rowSlot(listRect->addChild("bottom"), Anchor::Bottom, pinnedBottom);
+    lvLeaderboard->topRefPoint = rowSlot(listRect->addChild("top"), Anchor::Top);
+    lvLeaderboard->bottomRefPoint = rowSlot(listRect->addChild("bottom"), Anchor::Bottom);
     lvLeaderboard->createItems(lvLeaderboard->loadedItemCount);
     lvLeaderboard->initListviewManager(0, false);
 }
@@ -183,7 +182,7 @@ void LeaderBoardLayout::raiseOwnRank() {
 void LeaderBoardLayout::hideOwnRank() {
     tween::cancel(userLB->node());
     userLB->node().setActive(false).setLocalPosition({0, parkedY});
-    setListBottom(0);
+    setListBottom(listBottom);
 }
 
 void LeaderBoardLayout::setListBottom(float inset) {
