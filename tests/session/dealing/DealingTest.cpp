@@ -1,9 +1,11 @@
 #include <set>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
 #include "board/difficulty/GameDifficultyManager.h"
 #include "board/pattern/PatternDetector.h"
+#include "platform/storage/Files.h"
 #include "support/SessionTest.h"
 
 namespace pellora {
@@ -45,6 +47,12 @@ protected:
     static void suspect(PatternType pattern) {
         globals().isHackeruser = true;
         globals().patternType = static_cast<int>(pattern);
+    }
+
+    /// Against the left wall, during a long combo.
+    static void layStaircase() {
+        for (int row = 0; row < 60; ++row) fill(row, 0, 1, 60 - row, SandColor::Red);
+        board().comboCount = 10;
     }
 
     ColorDealer dealer;
@@ -115,8 +123,7 @@ TEST_F(Dealing, TheSessionDealsByTheBoardAndTheLastPiece) {
 }
 
 TEST_F(Dealing, AStaircaseKeptThroughALongComboIsSuspect) {
-    for (int row = 0; row < 60; ++row) fill(row, 0, 1, 60 - row, SandColor::Red);
-    board().comboCount = 10;
+    layStaircase();
     for (int move = 1; move <= 4; ++move) {
         EXPECT_FALSE(globals().isHackeruser);
         game().checkForHackerUserPatternBased();
@@ -132,6 +139,24 @@ TEST_F(Dealing, AStaircaseKeptThroughALongComboIsSuspect) {
     board().comboCount = 1;
     game().checkForHackerUserPatternBased();
     EXPECT_EQ(globals().hackerPatternMovesCount, 0);
+}
+
+TEST_F(Dealing, EveryTenthSuspectMoveIsReported) {
+    const auto reportsAfter = [](int moves) {
+        for (int move = 0; move < moves; ++move) game().checkForHackerUserPatternBased();
+        std::istringstream lines(platform::files().read("events.jsonl").value_or(""));
+        int reports = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.starts_with(R"({"service":"analytics","name":"hacker")")) ++reports;
+        }
+        return reports;
+    };
+    globals().isBackendInit = true;
+    layStaircase();
+    EXPECT_EQ(reportsAfter(12), 0);
+    EXPECT_EQ(reportsAfter(1), 1);
+    EXPECT_EQ(reportsAfter(9), 1);
+    EXPECT_EQ(reportsAfter(1), 2);
 }
 
 TEST_F(Dealing, TenMoreDropsInTheMiddleThanAtTheSidesAreSuspect) {
