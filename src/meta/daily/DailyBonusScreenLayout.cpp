@@ -14,7 +14,9 @@ constexpr Vec2 daySize{(innerWidth - (columns - 1) * cellGap) / columns, 236};
 constexpr float chestSize = 200;
 constexpr float giftSize = 124;
 constexpr float trackWidth = 640;
-constexpr float trackY = 22;
+constexpr float trackY = -34;
+constexpr float giftY = 62;
+constexpr float captionY = -96;
 
 DailyBonusItem_main& addCell(Node& parent, std::string name, Vec2 size) {
     Button& button = kit::tapArea(parent, std::move(name));
@@ -46,7 +48,7 @@ DailyBonusItem_main& addGift(Node& month, int index) {
     auto& cell = addCell(month, fmt::format("gift-{}", index + 1), Vec2(giftSize));
     cell.giftImage = &kit::picture(cell.node(), fmt::format("daily/gift-{}", index), 92);
     cell.dayText = &kit::label(cell.node(), "", kit::fontSize::small, kit::colors::softText);
-    cell.dayText->node().at(0, -92);
+    cell.dayText->node().at(0, captionY - giftY);
     cell.tickImage = &addTick(cell.node());
     return cell;
 }
@@ -69,23 +71,24 @@ void DailyBonusScreen::onCreate() {
 }
 
 void DailyBonusScreen::buildMonth() {
-    Node& month = kit::card(*dialog, "month").node().sized(innerWidth, 220);
+    Node& month = kit::card(*dialog, "month").node().sized(innerWidth, 280);
     const float trackStart = -innerWidth / 2 + 100;
     barFillImage = &kit::progressBar(month, trackWidth, 40);
-    barFillImage->node().parent()->at(trackStart + trackWidth / 2, trackY);
+    Node& track = barFillImage->node().parent()->at(trackStart + trackWidth / 2, trackY);
+    track.get<Shape>()->setFill(kit::colors::panel);
 
     Node& count = month.addChild("days").sized(96, 96).at(trackStart - 32, trackY);
     count.add<Shape>(
         ShapeStyle{ShapeStyle::round, kit::colors::well, kit::colors::well, 6, kit::colors::gold});
     topDayText = &kit::label(count, "", kit::fontSize::body, kit::colors::gold);
     topDayText->node().stretchX(12, 12);
-    kit::label(count, "DAYS", kit::fontSize::tiny, kit::colors::softText).node().at(0, -92);
+    kit::label(count, "DAYS", kit::fontSize::tiny, kit::colors::softText).node().at(0, 76);
 
     topParticle = &kit::picture(month, "shop/glow", 260).node();
     for (int index = 0; index < DailyCalendar::giftCount; ++index) {
         const float share = static_cast<float>(index + 1) / DailyCalendar::giftCount;
         monthlyItems[index] = &addGift(month, index);
-        monthlyItems[index]->node().at(trackStart + trackWidth * share, trackY);
+        monthlyItems[index]->node().at(trackStart + trackWidth * share, giftY);
         monthlyItems[index]->btn->onClick.add(this, &DailyBonusScreen::onBtnClaimClick_top);
     }
 

@@ -46,7 +46,7 @@ void BottomBarAnimated::buildLayout() {
 
     dailyButton_ = &addSlot("daily", -1);
     Node& gift = kit::icon(dailyButton_->node(), kit::icons::gift, iconSize, kit::colors::faintText).node();
-    dailyBadge_ = &kit::badge(gift).node().at(4, 4);
+    dailyBadge_ = &kit::badge(gift).node().sized(30, 30).at(-4, 4);
 
     loadingImage = &addCover(node(), "loading");
 }

@@ -1,0 +1,39 @@
+#include "meta/home/NavigationController.h"
+
+#include "engine/gfx/Text.h"
+#include "engine/scene/Scenes.h"
+#include "support/EngineTest.h"
+
+namespace pellora {
+namespace {
+
+using NavigationControllerTest = EngineTest;
+
+TEST_F(NavigationControllerTest, EachNewPanelTakesThePlaceOfTheLast) {
+    const Node& menu = scenes().createPersistent("Menu");
+    const Node& levels = scenes().createPersistent("Levels");
+    const Node& loader = scenes().createPersistent("LoaderPanel");
+    scenes().createPersistent("FPLoader");
+    NavigationController navigator;
+    navigator.topBanner = scenes().createPersistent("Banner");
+    const Text& title = navigator.topBanner->addChild("title").add<Text>();
+
+    navigator.overlayPanelToNavigate("Menu", "MENU");
+    EXPECT_EQ(menu.localPosition(), Vec2(0, -75));
+
+    navigator.overlayPanelToNavigate("Levels", "LEVELS");
+    runSeconds(2);
+    EXPECT_EQ(menu.localPosition().x, 1600);
+    EXPECT_EQ(levels.localPosition(), Vec2(0, -75));
+    EXPECT_EQ(title.text(), "LEVELS");
+    EXPECT_EQ(navigator.topBanner->localPosition().y, 960);
+
+    navigator.navigateFromSide("Loader", "");
+    runSeconds(2);
+    EXPECT_EQ(loader.localPosition(), Vec2(0, -75));
+    EXPECT_EQ(levels.localPosition().x, 1600);
+    EXPECT_THROW(navigator.navigateFromSide("Nowhere", ""), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace pellora

@@ -1,0 +1,89 @@
+#include "foundation/core/EventBusManager.h"
+#include "foundation/screens/ScreenData.h"
+#include "foundation/store/DatabaseManager.h"
+#include "meta/shop/ShopRows.h"
+#include "meta/shop/ShopScreens.h"
+#include "support/ServicesTest.h"
+#include "support/Ui.h"
+
+namespace pellora {
+namespace {
+
+IAPProductDef product(const char* id, int type, int order) {
+    return {.productId = id, .price = "$1.00", .qty = 1500, .type = type, .iapOrder = order};
+}
+
+class ShopTest : public ServicesTest {
+protected:
+    ShopTest() {
+        for (const PrefabClass& screen : shopScreens()) screens().prefabsclass.push_back(screen);
+    }
+
+    void openShop(bool showBottomBar = false) {
+        screens().pushScreen(ScreenType::ShopManager,
+                             ShopData{.onPop = [this] { ++closes; }, .showBottomBar = showBottomBar});
+    }
+
+    int closes = 0;
+};
+
+TEST_F(ShopTest, RowsKeepTheirOrderAndOnlyPacksUseUpPictures) {
+    using namespace IAPProductType;
+    std::vector products{product("free", VIDEOAD, 100), product("late", COINS, 100), product("a", COINS, 1),
+                         product("vip", ADFREE, 1),     product("b", COINS, 1),      product("c", COINS, 2),
+                         product("d", COINS, 3)};
+    products[2].localPrice = "0,99 €";
+
+    std::vector<std::string> lines;
+    for (const ListViewItemDesc& row : shopRows(products)) {
+        lines.push_back(fmt::format("{} {} {} {}", row.hiddenField1, row.leftText1, row.rightBtnText,
+                                    row.leftImage1Sprite.name()));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "a 1,500 0,99 € shop/pack-handful",
+                         "vip Ad Free $1.00 shop/adfree",
+                         "b 1,500 $1.00 shop/pack-pouch",
+                         "c 1,500 $1.00 shop/pack-bucket",
+                         "d 1,500 $1.00 shop/pack-stash",
+                         "free 1,500 Free shop/video",
+                         "late 1,500 $1.00 shop/pack-handful",
+                     }));
+}
+
+TEST_F(ShopTest, AClosedShopNoLongerHoldsBackInterstitials) {
+    startServices();
+    openShop();
+    EXPECT_TRUE(globals().blockInterstitialAds);
+    waitFor("#close");
+    pressBack();
+    EventBusManager::publishEvent(EvtType::VideoAdLoaded);
+    EXPECT_FALSE(globals().blockInterstitialAds);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(ShopTest, TheRoomForTheTabBarIsSetAtEachOpening) {
+    startServices();
+    openShop(true);
+    const Node& page = *scenes().find("page");
+    EXPECT_LT(page.size().y, Canvas::height);
+    openShop(false);
+    EXPECT_EQ(page.size().y, Canvas::height);
+}
+
+TEST_F(ShopTest, TheOfferShowsItsBadgeOnlyDuringADiscount) {
+    startServices();
+    globals().userProfile->country = "Canada";
+    IAPProductDef offer = product("pellora111", IAPProductType::ADFREE, 0);
+    offer.discQty = 30;
+    for (const int isDiscActive : {0, 100, -100}) {
+        offer.isDiscActive = isDiscActive;
+        DatabaseManager::SaveIAPConfig({offer});
+        screens().pushScreen(ScreenType::AdFreeDialog, AdFreeDialogData{});
+        waitFor("#buy");
+        EXPECT_EQ(showsText("30 % off"), isDiscActive > 0);
+        pressBack();
+    }
+}
+
+}  // namespace
+}  // namespace pellora
