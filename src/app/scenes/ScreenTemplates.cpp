@@ -9,10 +9,16 @@
 namespace pellora {
 
 std::vector<PrefabClass> screenTemplates() {
+    // clang-format off
     const std::vector<PrefabClass> groups[] = {
-        commonDialogs(), shopScreens(), dailyBonusScreens(), gameDialogs(),        rewardScreens(),
-        commonDialogs(), gameDialogs(), rewardScreens(),     leaderBoardScreens(),
+        commonDialogs(),
+        shopScreens(),
+        dailyBonusScreens(),
+        gameDialogs(),
+        rewardScreens(),
+        leaderBoardScreens(),
     };
+    // clang-format on
     std::vector<PrefabClass> templates;
     for (const auto& group : groups) templates.insert(templates.end(), group.begin(), group.end());
     return templates;
