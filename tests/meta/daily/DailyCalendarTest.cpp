@@ -1,7 +1,6 @@
-#include "meta/daily/DailyCalendar.h"
-
 #include <set>
 
+#include "meta/daily/DailyCalendar.h"
 #include "support/FoundationTest.h"
 
 namespace pellora {

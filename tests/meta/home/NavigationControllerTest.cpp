@@ -1,7 +1,6 @@
-#include "meta/home/NavigationController.h"
-
 #include "engine/gfx/Text.h"
 #include "engine/scene/Scenes.h"
+#include "meta/home/NavigationController.h"
 #include "support/EngineTest.h"
 
 namespace pellora {
