@@ -12,6 +12,7 @@
 #include "session/SessionEvents.h"
 #include "session/tutorial/TutorialManager.h"
 #include "support/PlatformTest.h"
+#include "support/Ui.h"
 
 namespace pellora {
 namespace {
@@ -28,6 +29,7 @@ void enterPlay() {
     setFirstLineCleared();
     SceneLoadingManager::instance->OnPlayClick();
     runSeconds(2);
+    if (!isVisible("#pause")) throw std::runtime_error("No game screen");
 }
 
 /// A half-full board in blocks of colour, over a band that clears after the next landing.

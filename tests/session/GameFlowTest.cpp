@@ -103,6 +103,15 @@ TEST_F(GameFlowTest, LeavingWaitsForARunningClear) {
     for (const TileData& stored : storedGame().tiles) ASSERT_EQ(stored.BaseColorIndex, 999);
 }
 
+TEST_F(GameFlowTest, APanelShownWhileItIsStillHidingStaysVisible) {
+    SceneParent& panel = *SceneLoadingManager::instance->currentParent;
+    panel.DisableParent({}, true);
+    runFrames(5);
+    panel.EnableParent();
+    runSeconds(1);
+    EXPECT_TRUE(isVisible("#pause"));
+}
+
 TEST_F(GameFlowTest, TheFirstLineHintStaysUntilTheFirstClear) {
     PlayerPrefManager::Set(PlayerPrefKeys::TutorialShown, 0);
     game().Init();

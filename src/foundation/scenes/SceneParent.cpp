@@ -16,6 +16,7 @@ void SceneParent::onCreate() {
 }
 
 void SceneParent::EnableParent() {
+    hiding_.cancelAll();
     node().alpha = 1;
     node().interactable = true;
     screens().SetCanvas(*mainCanvas);
@@ -27,7 +28,7 @@ void SceneParent::DisableParent(Action OnComplete, bool skipAnimation) {
     // A panel on its way out takes no more presses.
     node().interactable = false;
     const Action partDone =
-        ownedBy(this, [this, OnComplete = std::move(OnComplete), disableStatus = std::make_shared<int>()] {
+        ownedBy(hiding_, [this, OnComplete = std::move(OnComplete), disableStatus = std::make_shared<int>()] {
             if (++*disableStatus != 2) return;
             node().alpha = 0;
             if (OnComplete) OnComplete();

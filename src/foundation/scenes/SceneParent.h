@@ -34,6 +34,9 @@ private:
     void CallOnDisableFunctions(Action done);
     void RunonOnEnableAnimations();
     void RunonOnDisableAnimations(Action done);
+
+    /// Owns the end of a hide, which must not reach a panel that has been shown again meanwhile.
+    Scope hiding_;
 };
 
 }  // namespace pellora
