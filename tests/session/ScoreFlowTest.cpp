@@ -52,6 +52,14 @@ TEST_F(ScoreFlowTest, TheBarStartsAgainAfterAMilestone) {
     EXPECT_EQ(ui().bestScoreText->text(), "30,000");
 }
 
+TEST_F(ScoreFlowTest, AHugeBestScoreShrinksToFitItsPill) {
+    profile().maxScore = 1'234'567'890;
+    ui().UpdateHUD();
+    runFrames(1);
+    EXPECT_LT(ui().bestScoreText->node().worldBounds().max.x,
+              canvas->find("leaderboard")->worldBounds().max.x);
+}
+
 TEST_F(ScoreFlowTest, AScoreBelowTheLastMilestoneIsRaisedToIt) {
     MilestoneManager::Instance().ChangeUnlockMilestone(25'000);
     score(10);

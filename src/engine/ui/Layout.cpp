@@ -11,14 +11,17 @@ void setLength(Node& node, int axis, float length) {
 }  // namespace
 
 void layoutNow(Node& node) {
-    Layout* layout = node.get<Layout>();
-    if (layout && !layout->enabled()) layout = nullptr;
-
-    if (layout) layout->sizeChildren();
+    const auto eachLayout = [&node](void (Layout::*step)()) {
+        for (const auto& component : node.components()) {
+            auto* layout = dynamic_cast<Layout*>(component.get());
+            if (layout && layout->enabled()) (layout->*step)();
+        }
+    };
+    eachLayout(&Layout::sizeChildren);
     for (Node* child : node.children()) {
         if (child->activeSelf()) layoutNow(*child);
     }
-    if (layout) layout->arrange();
+    eachLayout(&Layout::arrange);
 }
 
 std::vector<Node*> LayoutGroup::items() const {

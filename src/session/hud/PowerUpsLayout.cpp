@@ -30,7 +30,7 @@ void layOutBottomPanel(SandGameUIManager& ui) {
     ui.bottomPanel = ui.hud->addChild("bottomPanel").stretch();
     ui.bottomArea = ui.bottomPanel->addChild("bottomArea");
     Node& row = kit::row(*ui.bottomArea, powerUpSize.y, 36).node();
-    kit::keepWithinParent(row, kit::metrics::margin);
+    kit::keepWithinParent(row, kit::metrics::gap);
 
     ui.bombPrice = gemButton(row, "bomb", kit::icons::bomb, kit::Tone::Plain)
                        .onClick(&ui, &Ui::OnBtnBombPowerUpClick)
