@@ -3,6 +3,7 @@
 #include "meta/daily/DailyBonusScreen.h"
 #include "meta/leaderboard/LeaderBoardScreens.h"
 #include "meta/rewards/RewardScreens.h"
+#include "meta/settings/SettingsScreens.h"
 #include "meta/shop/ShopScreens.h"
 #include "session/dialogs/GameDialogs.h"
 
@@ -15,7 +16,7 @@ std::vector<PrefabClass> screenTemplates() {
         shopScreens(),
         dailyBonusScreens(),
         gameDialogs(),
-        rewardScreens(),
+        rewardScreens(), settingsScreens(),
         leaderBoardScreens(),
     };
     // clang-format on

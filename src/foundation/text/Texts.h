@@ -25,6 +25,9 @@ inline constexpr const char* shareTextGameEnd =
     "I LOVE This New Puzzle Game.\n"
     "Install from Below Link & Let's Play NOW";
 inline constexpr const char* shareTextTitleGameEnd = "My New Favourite Game";
+inline constexpr const char* resetGameTitle = "RESET GAME";
+inline constexpr const char* resetGameMsg =
+    "Are you sure you want to reset your game?\n This will set your current score to zero.";
 inline constexpr const char* noDataTitle = "INFO";
 inline constexpr const char* noData = "No Data available.";
 inline constexpr const char* shareTextGame =

@@ -1,13 +1,11 @@
 #include "session/dialogs/PauseScreen.h"
 
-#include "engine/audio/Audio.h"
-#include "engine/core/Strings.h"
 #include "engine/kit/Kit.h"
 #include "foundation/dialogs/ChoiceDialogSmallTwoBtns.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/share/SharePicture.h"
 #include "foundation/state/Globals.h"
-#include "platform/storage/Preferences.h"
+#include "foundation/prefs/Switches.h"
 #include "session/SandGameManager.h"
 #include "session/dialogs/DialogData.h"
 
@@ -48,13 +46,7 @@ void PauseScreen::restartTutorial() {
 
 void PauseScreen::onBtnSoundClick() {
     flip(&GameSettings::sounds, SettingKeys::sounds);
-    const GameSettings& settings = globals().gameSettings;
-    audio().masterVolume = settings.sounds ? 1 : 0;
-    platform::Preferences& prefs = platform::prefs();
-    prefs.flush();
-    logInfo("SoundSetttings:PauseScreen:onBtnSoundClick: sounds={} music={} :: Prefs: sounds={} music={}",
-            truthText(settings.sounds), truthText(settings.music), prefs.getInt(SettingKeys::sounds, -1),
-            prefs.getInt(SettingKeys::music, -1));
+    applySoundSwitch();
     // Last, so that the click already obeys the switch.
     playClick();
 }

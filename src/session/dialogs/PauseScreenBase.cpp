@@ -9,7 +9,8 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
 #include "platform/device/Device.h"
-#include "platform/storage/Preferences.h"
+#include "foundation/text/Texts.h"
+#include "foundation/prefs/Switches.h"
 #include "services/AppManager.h"
 #include "session/SandGameManager.h"
 #include "session/dialogs/DialogData.h"
@@ -35,9 +36,7 @@ bool PauseScreenBase::isIpad() {
 }
 
 void PauseScreenBase::flip(Setting setting, const char* key) {
-    bool& on = globals().gameSettings.*setting;
-    on = !on;
-    platform::prefs().setInt(key, on ? 1 : 0);
+    flipSwitch(setting, key);
     drawSwitches();
 }
 
@@ -65,9 +64,8 @@ void PauseScreenBase::OnBtnSettingsClick() {
 void PauseScreenBase::onBtnRestartClick() {
     playClick();
     ChoiceDialogSmallTwoBtnsData question;
-    question.title = "RESET GAME";
-    question.message =
-        "Are you sure you want to reset your game?\n This will set your current score to zero.";
+    question.title = Texts::resetGameTitle;
+    question.message = Texts::resetGameMsg;
     addRestartAnswers(question, ownedBy(this, [this] { onResetConfirmation(); }));
     screens().pushScreen(ScreenType::ChoiceDialogSmallTwoBtns, question);
 }

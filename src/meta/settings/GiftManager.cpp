@@ -1,0 +1,47 @@
+#include "meta/settings/GiftManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/time/Tween.h"
+#include "meta/settings/GameLabels.h"
+#include "meta/settings/Messages.h"
+#include "services/AppManager.h"
+
+namespace pellora {
+
+namespace {
+constexpr float waitSeconds = 2;
+}
+
+GiftMessage describeGift(const UserDataRestoreDef& gift) {
+    std::vector<std::string> items;
+    if (gift.coins != Status::NO) items.push_back(fmt::format(" {} diamonds", gift.coins));
+    if (gift.isAdFree == Status::YES) items.emplace_back(" Ad Free");
+    const bool onlyRestores = gift.gameRestore != Status::NO && items.empty();
+    if (gift.score != Status::NO) items.push_back(fmt::format(" Score Set to {}", gift.score));
+
+    const char* lead = onlyRestores ? "Your Game Have Been Restored!" : "You have been rewarded with";
+    return {onlyRestores ? "Restore" : "Congratulations!", fmt::format("{}{}.", lead, fmt::join(items, ","))};
+}
+
+void GiftManager::init() {
+    node().setActive(false);
+    appManager().GetDataRestoreStatus(this, [this](bool available) { node().setActive(available); });
+}
+
+void GiftManager::onBtnGiftClick() {
+    if (!appManager().dataRestoreReward) {
+        return showInfo("Error", "Unable to retrieve data restore reward. Please try again later.");
+    }
+    showWait();
+    const GiftMessage message = describeGift(*appManager().dataRestoreReward);
+    appManager().ApplyDataRestore();
+    refreshGameLabels();
+    delayedCall(this, waitSeconds, [this, message] {
+        hideWait();
+        node().setActive(false);
+        showInfo(message.title, message.text);
+    });
+}
+
+}  // namespace pellora
