@@ -23,7 +23,8 @@ Handle<Node> shownPage;
 void addText(Node& sheet, const std::string& text) {
     for (const std::string& line : split(text, '\n')) {
         if (line.starts_with(headingMark)) {
-            label(sheet, line.substr(headingMark.size()), fontSize::heading, colors::gold).alignment = Anchor::Left;
+            label(sheet, line.substr(headingMark.size()), fontSize::heading, colors::gold).alignment =
+                Anchor::Left;
         } else if (!line.empty()) {
             paragraph(sheet, line).alignment = Anchor::TopLeft;
         }

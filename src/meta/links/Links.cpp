@@ -38,8 +38,9 @@ void openTerms() {
 }
 
 void openSupportMail(std::string_view afterGreeting) {
-    const std::string subject = fmt::format("User feedback on Pellora v{}, (Ref: {}), {}", globals().AppVersion,
-                                            currentProfile().userId.str(), platformCode);
+    const std::string subject =
+        fmt::format("User feedback on Pellora v{}, (Ref: {}), {}", globals().AppVersion,
+                    currentProfile().userId.str(), platformCode);
     platform::opener().mail(platform::settings().supportMail, subject,
                             fmt::format("Pellora team,{}", afterGreeting));
 }

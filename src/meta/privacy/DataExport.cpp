@@ -16,7 +16,8 @@ namespace pellora {
 namespace {
 constexpr const char* fileName = "user_data.txt";
 constexpr float waitSeconds = 5;
-constexpr const char* writeFailedMsg = "Your data could not be saved to a file.\nPlease, free some space and try again.";
+constexpr const char* writeFailedMsg =
+    "Your data could not be saved to a file.\nPlease, free some space and try again.";
 
 std::string orNA(const NullableText& text) {
     return text.empty() ? "NA" : text.str();
@@ -37,8 +38,9 @@ std::string userDataText(const UserProfile& profile) {
     return fmt::format(
         "Name: {}\nuserId: {}\nTotal Diamonds: {}\nCountry: {}\nGame Version: {}\nOS: {}\nAd - Free: {}\n"
         "Game Install Date/ Time: {}",
-        profile.firstName.str(), profile.userId.str(), profile.currency, orNA(profile.country), profile.appVersion,
-        profile.currentOS.str(), profile.isAddFree == Status::YES ? "Yes" : "No", orNA(profile.installDt));
+        profile.firstName.str(), profile.userId.str(), profile.currency, orNA(profile.country),
+        profile.appVersion, profile.currentOS.str(), profile.isAddFree == Status::YES ? "Yes" : "No",
+        orNA(profile.installDt));
 }
 
 void exportUserData(const Lifetime& owner) {
@@ -49,7 +51,8 @@ void exportUserData(const Lifetime& owner) {
     logInfo("Persistant{}", platform::files().path(fileName).string());
     platform::files().write(fileName, text, owner, [owner, online](bool written) {
         if (!written) return reportFailure(writeFailedMsg);
-        delayedCall(owner, waitSeconds, [online] { online ? shareFile() : reportFailure(Texts::noInternetMsg); });
+        delayedCall(owner, waitSeconds,
+                    [online] { online ? shareFile() : reportFailure(Texts::noInternetMsg); });
     });
 }
 

@@ -12,7 +12,8 @@ struct UserProfile;
 /// Eight lines, without a final line break.
 std::string userDataText(const UserProfile& profile);
 
-/// Behind the wait overlay: copies that text to the clipboard, writes it to "user_data.txt" and shares the file.
+/// Behind the wait overlay: copies that text to the clipboard, writes it to "user_data.txt" and shares the
+/// file.
 void exportUserData(const Lifetime& owner);
 
 }  // namespace pellora

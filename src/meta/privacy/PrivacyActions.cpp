@@ -73,11 +73,13 @@ const char* PrivacyActions::consentRowTitle() {
 }
 
 void PrivacyActions::onBtnRequestData() {
-    confirm({requestTitle, requestInfoText, requestYesBtn, requestNoBtn}, this, [this] { exportUserData(this); });
+    confirm({requestTitle, requestInfoText, requestYesBtn, requestNoBtn}, this,
+            [this] { exportUserData(this); });
 }
 
 void PrivacyActions::onBtnDeleteData() {
-    confirm({deleteTitle, deleteInfoText, deleteYesBtn, deleteNoBtn}, this, [this] { onDeleteConfirmation(); });
+    confirm({deleteTitle, deleteInfoText, deleteYesBtn, deleteNoBtn}, this,
+            [this] { onDeleteConfirmation(); });
 }
 
 void PrivacyActions::onDeleteConfirmation() {
@@ -85,7 +87,8 @@ void PrivacyActions::onDeleteConfirmation() {
     delayedCall(this, deleteDelay, [this] {
         appManager().removeMyData(this, [this](int status, const auto&) { accountDeleteCallback(status); });
     });
-    deleteTimeoutCall = delayedCall(this, deleteTimeout, [this] { accountDeleteCallback(Constants::Failure); });
+    deleteTimeoutCall =
+        delayedCall(this, deleteTimeout, [this] { accountDeleteCallback(Constants::Failure); });
 }
 
 void PrivacyActions::accountDeleteCallback(int status) {
@@ -97,14 +100,26 @@ void PrivacyActions::accountDeleteCallback(int status) {
 }
 
 void PrivacyActions::onBtnHideAndShowData() {
-    static constexpr Choice hide{{hideTitle, hideInfoText, hideYesBtn, hideNoBtn}, setHidden, Status::YES, hideSuccessText};
-    static constexpr Choice show{{showTitle, showInfoText, showYesBtn, hideNoBtn, ButtonColor::Green}, setHidden, Status::NO, showSuccessText};
+    static constexpr Choice hide{
+        {hideTitle, hideInfoText, hideYesBtn, hideNoBtn}, setHidden, Status::YES, hideSuccessText};
+    static constexpr Choice show{{showTitle, showInfoText, showYesBtn, hideNoBtn, ButtonColor::Green},
+                                 setHidden,
+                                 Status::NO,
+                                 showSuccessText};
     offer(isHidden() ? show : hide);
 }
 
 void PrivacyActions::onBtnTargetAds() {
-    static constexpr Choice turnOn{{consentTurnONTitle, consentTurnONInfoText, consentStatusTurnONBtn, hideNoBtn, ButtonColor::Green}, setConsent, Status::YES, consetONSuccessText};
-    static constexpr Choice turnOff{{consentTurnOFFTitle, consentTurnOFFInfoText, consentStatusTurnOFFBtn, hideNoBtn}, setConsent, Status::NO, consetOFFSuccessText};
+    static constexpr Choice turnOn{
+        {consentTurnONTitle, consentTurnONInfoText, consentStatusTurnONBtn, hideNoBtn, ButtonColor::Green},
+        setConsent,
+        Status::YES,
+        consetONSuccessText};
+    static constexpr Choice turnOff{
+        {consentTurnOFFTitle, consentTurnOFFInfoText, consentStatusTurnOFFBtn, hideNoBtn},
+        setConsent,
+        Status::NO,
+        consetOFFSuccessText};
     offer(hasConsented() ? turnOff : turnOn);
 }
 

@@ -21,10 +21,13 @@ void ZQGDPRScreen::onCreate() {
     icon(*dialog, icons::shield, 150, colors::gold);
     paragraph(*dialog, "To play Pellora, please read and accept our Privacy Policy and Terms of Service.");
     const auto addLink = [this](const char* name, const char* title, void (*open)()) {
-        button(*dialog, name).sized(metrics::buttonWidth, metrics::rowHeight).label(title).onClick(this, [open] {
-            playClick();
-            openSoon(open);
-        });
+        button(*dialog, name)
+            .sized(metrics::buttonWidth, metrics::rowHeight)
+            .label(title)
+            .onClick(this, [open] {
+                playClick();
+                openSoon(open);
+            });
     };
     addLink("privacy-policy", "Privacy Policy", openPrivacyPolicy);
     addLink("terms", "Terms of Service", openTerms);

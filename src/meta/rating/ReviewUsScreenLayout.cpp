@@ -36,7 +36,7 @@ ReviewUsScreen::StarRow ReviewUsScreen::addStars(Node& dialog, float size) {
     Node& tray = well(dialog, "stars").node().sized(metrics::dialogInnerWidth, size + 2 * metrics::gap);
     tray.add<HorizontalLayout>();
     StarRow images{};
-    for (int stars = 1; Image*& image : images) {
+    for (int stars = 1; Image * &image : images) {
         Button& button = tapArea(tray, "star-" + std::to_string(stars));
         button.node().sized(slot, slot);
         button.onClick.add(this, [this, stars] { onStarsClick(stars); });
@@ -61,12 +61,16 @@ void ReviewUsScreen::buildReviewDialog(Image& scrim) {
     box.closeButton().onClick.add(this, &ReviewUsScreen::OnBtnBack);
     smilyImage = &picture(box, "rating/sad", 190);
     reviewStarImages = addStars(box, 92);
-    paragraph(box, "Please leave your opinion.\nIt will help us make the game better!", metrics::dialogInnerWidth, 44);
+    paragraph(box, "Please leave your opinion.\nIt will help us make the game better!",
+              metrics::dialogInnerWidth, 44);
     userInput = &inputField(box, "feedback", "Write here...");
     userInput->node().sized(metrics::dialogInnerWidth, 260);
     userInput->setMultiLine(true);
     userInput->characterLimit = maxReviewCharacters;
-    button(box, "send", Tone::Go).icon(icons::mail).label("SEND").onClick(this, &ReviewUsScreen::onBtnReviewSubmitClick);
+    button(box, "send", Tone::Go)
+        .icon(icons::mail)
+        .label("SEND")
+        .onClick(this, &ReviewUsScreen::onBtnReviewSubmitClick);
     reviewDialog = &box.node();
 }
 
@@ -76,7 +80,8 @@ void ReviewUsScreen::buildLoaderDialog(Image& scrim) {
     Node& line = row(box, 2 * dotSize).node();
     std::vector<Handle<Graphic>> dots;
     for (int count = 0; count < dotCount; ++count) {
-        dots.emplace_back(line.addChild("dot").sized(dotSize, dotSize).add<Shape>(colors::gold, ShapeStyle::round));
+        dots.emplace_back(
+            line.addChild("dot").sized(dotSize, dotSize).add<Shape>(colors::gold, ShapeStyle::round));
     }
     loaderDialog = &box.node();
     dots_ = &loaderDialog->add<DotsLoaderController>(line, std::move(dots));
@@ -92,7 +97,7 @@ void ReviewUsScreen::buildThanksDialog(Image& scrim) {
 
 void ReviewUsScreen::showStars() {
     for (const StarRow& images : {defaultStarImages, reviewStarImages}) {
-        for (int place = 0; Image* star : images) {
+        for (int place = 0; Image * star : images) {
             const bool filled = place++ < currentStars;
             star->sprite = Sprite::art(filled ? "rating/star" : "rating/star-empty");
             tween::cancel(star->node());

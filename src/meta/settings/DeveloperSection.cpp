@@ -18,8 +18,8 @@ constexpr int tapsToAsk = 10;
 constexpr int testGems = 2500;
 constexpr const char* refusedInput = "err";
 
-void handle_RemoteConfig(BackendManager::RemoteConfigStates state, const BackendManager::RemoteConfigData& data,
-                         const std::string&) {
+void handle_RemoteConfig(BackendManager::RemoteConfigStates state,
+                         const BackendManager::RemoteConfigData& data, const std::string&) {
     if (state != BackendManager::RemoteConfigStates::Successful) return;
     const auto found = data.find(std::string(GetDescription(BackendManager::RemoteConfigKeys::tscred)));
     globals().tstcred = found == data.end() ? NullableText() : NullableText(found->second);
@@ -50,7 +50,11 @@ void DeveloperSection::onCreate() {
     using namespace kit;
     auto& column = node().add<VerticalLayout>(metrics::gap);
     column.expandWidth = column.fitContent = true;
-    button(node(), "developer").sized(0, metrics::rowHeight).icon(icons::terminal).label("DEVELOPER").onClick(this, &DeveloperSection::ToggleDevSection);
+    button(node(), "developer")
+        .sized(0, metrics::rowHeight)
+        .icon(icons::terminal)
+        .label("DEVELOPER")
+        .onClick(this, &DeveloperSection::ToggleDevSection);
 
     devSection = &card(node(), "developer-tools").node().setActive(false);
     const Vec2 cell{350, 120};
@@ -58,10 +62,13 @@ void DeveloperSection::onCreate() {
     grid.padding = Insets::all(metrics::gap);
     grid.fitContent = true;
     const auto add = [&](const char* name, const char* title, Action action, Tone tone = Tone::Plain) {
-        button(*devSection, name, tone).sized(cell.x, cell.y).label(title).onClick(this, [action = std::move(action)] {
-            playClick();
-            action();
-        });
+        button(*devSection, name, tone)
+            .sized(cell.x, cell.y)
+            .label(title)
+            .onClick(this, [action = std::move(action)] {
+                playClick();
+                action();
+            });
     };
     add("dev-controls", "Tuning", opens(ScreenType::DevControlsScreen));
     add("dev-console", "Console Log", onBtnConsoleLog);
@@ -71,7 +78,8 @@ void DeveloperSection::onCreate() {
     add("dev-pieces", "Choose Pieces", [this] { onBtnDevChoosePieces(); });
     add("dev-ads", "Ad Debugger", onBtnMaxDebug);
     add("dev-gems", "Get Gems", onBtnGetDiamonds);
-    add("dev-off", "Turn Off", [this] { setDeveloper(false); }, Tone::Danger);
+    add(
+        "dev-off", "Turn Off", [this] { setDeveloper(false); }, Tone::Danger);
 }
 
 void DeveloperSection::init() {
@@ -94,9 +102,12 @@ void DeveloperSection::ToggleDevMode() {
     tapCount = saturatingAdd(tapCount, 1);
     if (tapCount != tapsToAsk) return;
     const auto onSave = [this](const std::string& text) { OnpasswordChooseInputPop(text); };
-    screens().pushScreen(ScreenType::InputDialogSmall,
-        InputDialogData{.placeHolder = "Enter Password", .minCharLimit = 4, .maxCharLimit = 6,
-                        .invalidVals = {refusedInput}, .onSave = ownedBy(this, onSave), .masked = true});
+    screens().pushScreen(ScreenType::InputDialogSmall, InputDialogData{.placeHolder = "Enter Password",
+                                                                       .minCharLimit = 4,
+                                                                       .maxCharLimit = 6,
+                                                                       .invalidVals = {refusedInput},
+                                                                       .onSave = ownedBy(this, onSave),
+                                                                       .masked = true});
 }
 
 void DeveloperSection::OnpasswordChooseInputPop(const std::string& text) {
@@ -114,9 +125,11 @@ void DeveloperSection::ToggleDevSection() {
 
 void DeveloperSection::onBtnDevChoosePieces() {
     const auto onSave = [this](const std::string&) { onLeave.raise(); };
-    screens().pushScreen(ScreenType::InputDialogSmall,
-        InputDialogData{.minCharLimit = 4, .maxCharLimit = 200, .invalidVals = {refusedInput},
-                        .onSave = ownedBy(this, onSave), .inputFieldText = "Like 1,12,2"});
+    screens().pushScreen(ScreenType::InputDialogSmall, InputDialogData{.minCharLimit = 4,
+                                                                       .maxCharLimit = 200,
+                                                                       .invalidVals = {refusedInput},
+                                                                       .onSave = ownedBy(this, onSave),
+                                                                       .inputFieldText = "Like 1,12,2"});
 }
 
 }  // namespace pellora

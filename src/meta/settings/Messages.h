@@ -13,8 +13,10 @@ inline void hideWait() {
     screens().popScreen(ScreenType::Loader);
 }
 
-inline void showInfo(std::string title, std::string text, Anchor alignment = Anchor::Bottom, Action onPop = {}) {
-    screens().pushScreen(ScreenType::InfoDialog, InfoData{std::move(title), std::move(text), alignment, std::move(onPop)});
+inline void showInfo(std::string title, std::string text, Anchor alignment = Anchor::Bottom,
+                     Action onPop = {}) {
+    screens().pushScreen(ScreenType::InfoDialog,
+                         InfoData{std::move(title), std::move(text), alignment, std::move(onPop)});
 }
 
 /// A question whose first button acts and whose second only closes it.

@@ -106,7 +106,8 @@ void Settings::actOn(ItemType type) {
         case ItemType::Hide_Your_Data: return privacy_.onBtnHideAndShowData();
         case ItemType::Turn_Off_Consent: return privacy_.onBtnTargetAds();
         case ItemType::GameReset:
-            return confirm({Texts::resetGameTitle, Texts::resetGameMsg, "YES", "NO"}, this, [this] { onResetConfirmation(); });
+            return confirm({Texts::resetGameTitle, Texts::resetGameMsg, "YES", "NO"}, this,
+                           [this] { onResetConfirmation(); });
         default: return;
     }
 }

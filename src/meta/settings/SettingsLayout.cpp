@@ -40,7 +40,8 @@ void Settings::buildLayout() {
 void Settings::makeRoomForTabBar(bool showBottomBar) {
     bg->setBottomInset(showBottomBar ? skyInset : 0);
     scrollView->node().stretch({.bottom = showBottomBar ? listInset - skyInset : 0});
-    scrollView->content().get<VerticalLayout>()->padding.bottom = showBottomBar ? metrics::margin : bannerRoom;
+    scrollView->content().get<VerticalLayout>()->padding.bottom =
+        showBottomBar ? metrics::margin : bannerRoom;
 }
 
 void Settings::bind(Button& button, ItemType type) {
@@ -91,10 +92,13 @@ void Settings::buildPrivacyRows(Node& list) {
     addItem(card, ItemType::View_Privacy_Policy, {"privacy-policy", icons::shield, violet, "Privacy Policy"});
     addItem(card, ItemType::Terms, {"terms", icons::document, violet, "Terms of Service"});
     addItem(card, ItemType::Request_Your_Data, {"request-data", icons::download, colors::blue, requestTitle});
-    btnHideText = addItem(card, ItemType::Hide_Your_Data, {"hide-data", icons::eye, colors::purple, ""}).title;
-    btnConsentText = addItem(card, ItemType::Turn_Off_Consent, {"consent", icons::megaphone, colors::orange, ""}).title;
+    btnHideText =
+        addItem(card, ItemType::Hide_Your_Data, {"hide-data", icons::eye, colors::purple, ""}).title;
+    btnConsentText =
+        addItem(card, ItemType::Turn_Off_Consent, {"consent", icons::megaphone, colors::orange, ""}).title;
 
-    Button& dialog = *addLinkRow(card, {"privacy-settings", icons::sliders, colors::orange, "Privacy Settings"}).button;
+    Button& dialog =
+        *addLinkRow(card, {"privacy-settings", icons::sliders, colors::orange, "Privacy Settings"}).button;
     dialog.onClick.add(&privacy_, &PrivacyActions::onBtnPrivacyPolicySettingsClick);
     consentDialogRow_ = &dialog.node();
 

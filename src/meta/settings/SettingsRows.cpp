@@ -18,7 +18,11 @@ constexpr float switchRoom = 170;
 SettingsRow addRow(Node& card, const RowLook& look, float endRoom) {
     Button& button = tapArea(card, look.name);
     Node& row = button.node().sized(0, metrics::rowHeight);
-    row.addChild("rule").anchor(Anchor::Top).sized(0, 3).stretchX().add<Image>(colors::softText.withAlpha(0.1f));
+    row.addChild("rule")
+        .anchor(Anchor::Top)
+        .sized(0, 3)
+        .stretchX()
+        .add<Image>(colors::softText.withAlpha(0.1f));
 
     Node& badge = row.addChild("badge").anchor(Anchor::Left).sized(badgeSize, badgeSize);
     badge.add<Shape>(ShapeStyle{badgeRadius, look.color, look.color.shaded(0.78f)});

@@ -32,7 +32,9 @@ void UserIdCopyController::onCreate() {
     userIdText->alignment = Anchor::Left;
     userIdText->node().stretchX().at(0, -26);
 
-    iconButton(node(), "about-user-id", icons::info).at(Anchor::Right, -metrics::gap, 0).onClick(this, onBtnAboutClick);
+    iconButton(node(), "about-user-id", icons::info)
+        .at(Anchor::Right, -metrics::gap, 0)
+        .onClick(this, onBtnAboutClick);
 
     bgImage = &well(node(), "cover");
     bgImage->node().stretch().blocksPointer = false;

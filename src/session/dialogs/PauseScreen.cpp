@@ -2,10 +2,10 @@
 
 #include "engine/kit/Kit.h"
 #include "foundation/dialogs/ChoiceDialogSmallTwoBtns.h"
+#include "foundation/prefs/Switches.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/share/SharePicture.h"
 #include "foundation/state/Globals.h"
-#include "foundation/prefs/Switches.h"
 #include "session/SandGameManager.h"
 #include "session/dialogs/DialogData.h"
 

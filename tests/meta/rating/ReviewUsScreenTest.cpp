@@ -1,7 +1,6 @@
-#include "meta/rating/ReviewUsScreen.h"
-
 #include "foundation/screens/ScreenData.h"
 #include "meta/rating/InAppReviewAndroid.h"
+#include "meta/rating/ReviewUsScreen.h"
 #include "support/ServicesTest.h"
 #include "support/Ui.h"
 
@@ -24,7 +23,8 @@ protected:
     }
 
     static int quietDays() {
-        return static_cast<int>(std::lround((appManager().NativeRatePopupDt - clocks().now()).totalHours() / 24));
+        return static_cast<int>(
+            std::lround((appManager().NativeRatePopupDt - clocks().now()).totalHours() / 24));
     }
     static size_t linksOpened() { return events("opener").size(); }
 
@@ -67,7 +67,8 @@ TEST_F(ReviewUsTest, FeedbackNeedsFiveCharacters) {
     EXPECT_EQ(closes, (std::vector{false, true}));
     EXPECT_EQ(linksOpened(), 1u);
     ASSERT_EQ(events("attribution", "UserFeedback").size(), 1u);
-    EXPECT_EQ(events("attribution", "UserFeedback")[0]["params"], (nlohmann::json{{"stars", "4"}, {"Review", "äöüß!"}}));
+    EXPECT_EQ(events("attribution", "UserFeedback")[0]["params"],
+              (nlohmann::json{{"stars", "4"}, {"Review", "äöüß!"}}));
 }
 
 TEST_F(ReviewUsTest, TheInAppReviewTakesThePlaceOfTheStorePageWhereThereIsOne) {

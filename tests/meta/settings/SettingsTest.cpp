@@ -21,7 +21,8 @@ protected:
     }
 
     void open(bool showBottomBar = false) {
-        screens().pushScreen(ScreenType::Settings, SettingsData{.onPop = [this] { ++closes; }, .showBottomBar = showBottomBar});
+        screens().pushScreen(ScreenType::Settings,
+                             SettingsData{.onPop = [this] { ++closes; }, .showBottomBar = showBottomBar});
         runSeconds(1.5);
     }
 
@@ -35,7 +36,7 @@ protected:
         field->setText(phrase);
         runSeconds(0.1);
         EXPECT_FALSE(showsText(phrase));
-        tap("#ok");
+        tap("#save");
         runSeconds(1);
     }
 
@@ -140,7 +141,8 @@ TEST_F(SettingsScreenTest, TheExportGoesToTheFileAndTheClipboard) {
 }
 
 TEST_F(SettingsScreenTest, ThePrivacyScreenIsLeftOnlyByAccepting) {
-    screens().pushScreen(ScreenType::GDPRScreen, GDPRScreenData{[] { screens().popScreen(ScreenType::GDPRScreen); }});
+    screens().pushScreen(ScreenType::GDPRScreen,
+                         GDPRScreenData{[] { screens().popScreen(ScreenType::GDPRScreen); }});
     waitFor("#accept");
     platform::settings().termsUrl = "https://example.com/terms";
     tap("#terms");
@@ -153,7 +155,8 @@ TEST_F(SettingsScreenTest, ThePrivacyScreenIsLeftOnlyByAccepting) {
 
 TEST(GiftMessageTest, ListsWhatTheGiftHolds) {
     const std::pair<UserDataRestoreDef, std::string> cases[] = {
-        {{.coins = 50, .isAdFree = 100}, "Congratulations! You have been rewarded with 50 diamonds, Ad Free."},
+        {{.coins = 50, .isAdFree = 100},
+         "Congratulations! You have been rewarded with 50 diamonds, Ad Free."},
         {{.gameRestore = 100, .score = 500}, "Restore Your Game Have Been Restored! Score Set to 500."},
         {{.coins = 5, .gameRestore = 100}, "Congratulations! You have been rewarded with 5 diamonds."},
         {{.maxExp = 9}, "Congratulations! You have been rewarded with."},
