@@ -71,6 +71,16 @@ TEST_F(Wand, ACastRemovesTheColourChosenEvenIfTheSandMovesMeanwhile) {
     EXPECT_TRUE(isVisible("#use"));
 }
 
+TEST_F(Wand, ItClosesUnpaidWhenTheGameEndsWhileAiming) {
+    fill(0, 0, 76, 1, Red);
+    open();
+    board().CheckGameOver();
+    runFrames(1);
+    EXPECT_FALSE(wand.activeSelf());
+    EXPECT_TRUE(session().inputEnabled);
+    EXPECT_EQ(session().count("MagicWandPowerUpUsed"), 0);
+}
+
 TEST_F(Wand, ItClosesEvenIfTheColourIsGoneBeforeItStrikes) {
     fill(0, 0, 1, 5, Red);
     open();

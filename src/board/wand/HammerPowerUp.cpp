@@ -53,7 +53,14 @@ void HammerPowerUp::onEnable() {
 }
 
 void HammerPowerUp::onUpdate() {
-    if (isHammerUsed || !input().pointerHeld()) return;
+    if (isHammerUsed) return;
+    // Left open, it would lie over the tray of the next game, whose pieces take presses right through it.
+    if (board().gameOverFlag) {
+        hideControls();
+        close();
+        return;
+    }
+    if (!input().pointerHeld()) return;
     if (!isPointerOver(parts_.UseButton.node()) && !isPointerOver(parts_.CloseButton.node())) MoveTarget();
 }
 
@@ -123,10 +130,7 @@ void HammerPowerUp::Handle_OnWandAnimationComplete() {
     SoundManager::instance->HapticVibration(HapticFeedbackManager::HapticPlacement::MagicWandUse);
     parts_.wandAnimator.node().setActive(false);
     RemoveColorFromTarget();
-    playWandBurst(parts_.explosionEffectImage).onComplete(this, [this] {
-        parts_.explosionEffectImage.node().setActive(false);
-        close();
-    });
+    PlayFrames([this] { close(); });
     servicesPort().sendAttributionEvent("MagicWand", scoreAndTimeEventParams());
 }
 
@@ -135,6 +139,13 @@ void HammerPowerUp::RemoveColorFromTarget() {
     const int points = static_cast<int>(grains.size());
     board().DestroyTiles(std::move(grains));
     if (points > 0) Board2d::AddScore(points, 0, Color::white(), board().centreOnScreen());
+}
+
+void HammerPowerUp::PlayFrames(Action callback) {
+    playWandBurst(parts_.explosionEffectImage).onComplete(this, [this, callback = std::move(callback)] {
+        parts_.explosionEffectImage.node().setActive(false);
+        callback();
+    });
 }
 
 void HammerPowerUp::CloseHammerScreenButton() {

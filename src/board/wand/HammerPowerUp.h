@@ -10,7 +10,7 @@ namespace pellora {
 
 /// Removes every grain of one colour, for a point each. Activating its node opens it: the player drags a
 /// marker over the sand while the colour under it blinks, and then casts or leaves. It deactivates the node
-/// when it is done. Made by `buildWand`.
+/// when it is done, or when the game ends before the cast. Made by `buildWand`.
 class HammerPowerUp : public Component {
 public:
     /// The parts lie under its node.
@@ -36,6 +36,7 @@ private:
 
     void Handle_OnWandAnimationComplete();
     void RemoveColorFromTarget();
+    void PlayFrames(Action callback);
 
     WandParts parts_;
     /// From the cast until it closes.
