@@ -57,6 +57,31 @@ TEST_F(BoardCycle, SandSinksThreeRowsAtOnceAndThenFourAFrame) {
     EXPECT_FALSE(board().isOrganizing);
 }
 
+TEST_F(BoardCycle, ASweepTakesTenColumnsOrSixRowsAFrameAndEmptiesItsCellsAfterTheDelay) {
+    std::set<int> sweepLengths;
+    for (int round = 0; round < 8; ++round) {
+        board().Reset();
+        fill(0, 0, 12, 80, Red);
+        bool swept = false;
+        board().CheckForMatchingRows([&](bool matched) { swept = matched; });
+        EXPECT_EQ(countOccupied(board().cells), 12 * 80);
+
+        runFrames(1);
+        const bool byColumns = !isOccupied(tile(11, 0));
+        EXPECT_EQ(countOccupied(board().cells), byColumns ? 12 * 70 : 6 * 80);
+        int frames = 1;
+        for (; !swept && frames < 30; ++frames) runFrames(1);
+        EXPECT_EQ(frames, byColumns ? 8 : 17);
+        sweepLengths.insert(frames);
+
+        runFrames(17);
+        EXPECT_EQ(grainsOf(Red), 12 * 80);
+        runFrames(1);
+        EXPECT_EQ(grainsOf(Red), 0);
+    }
+    EXPECT_EQ(sweepLengths.size(), 2u);
+}
+
 TEST_F(BoardCycle, ClearsChainAndScoreWithTheCombo) {
     fill(0, 0, 2, 80, Red);
     fill(2, 0, 3, 80, Blue);
