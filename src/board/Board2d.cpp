@@ -64,7 +64,7 @@ void Board2d::endMotions() {
     isOrganizing = false;
     isShapeWaiting = false;
     turnComboFlag = false;
-    shapeIsHeld_ = false;
+    pausedShapeList.reset();
     isClearing_ = false;
     removalsRunning_ = 0;
 }

@@ -185,8 +185,8 @@ private:
     Scope motions_;
     SequenceHandle settleCoroutine_;
     SequenceHandle matchCheckCoroutine;
-    /// A falling piece is waiting for a clear to end; its landing will start the next settle.
-    bool shapeIsHeld_ = false;
+    /// The grains of a falling piece while it waits for a clear to end; its landing starts the next settle.
+    std::optional<TileList> pausedShapeList;
     bool isClearing_ = false;
     int removalsRunning_ = 0;
 };

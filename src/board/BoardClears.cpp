@@ -49,7 +49,7 @@ Sequence Board2d::clear(Region region, SandColor color, std::function<void(bool)
     OnMergedCompleted.raise();
     setClearing(false);
     turnComboFlag = true;
-    if (!boardSession().goingForTransition() && !shapeIsHeld_) OrganizePixels();
+    if (!boardSession().goingForTransition() && !pausedShapeList) OrganizePixels();
 }
 
 void Board2d::StopMatchCheckCoroutine() {
@@ -122,7 +122,7 @@ void Board2d::ScoreDisplayAndAnim(const Region& visited, Color color) {
 }
 
 void Board2d::AddScore(int score, int comboCounter, Color color, Vec2 screenPosition) {
-    boardSession().UpdateScore(score, comboCounter, color, screenPosition, false);
+    addBoardScore(score, comboCounter, color, screenPosition);
 }
 
 }  // namespace pellora

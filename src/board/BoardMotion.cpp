@@ -56,11 +56,11 @@ Sequence Board2d::ShapeFalling(TileList grains) {
     for (int step = 1;; ++step) {
         if (cadence.waitsBefore(step)) co_await gameSeconds(1 / FallSpeed);
         while (fallingIsPaused) {
-            shapeIsHeld_ = true;
+            pausedShapeList = grains;
             co_await gameSeconds(1 / FallSpeed);
             step = 0;  // It has just waited, so a full run of steps follows.
         }
-        shapeIsHeld_ = false;
+        pausedShapeList.reset();
         if (!fallStep(cells, grains, moveGrain)) break;
     }
     land(grains);

@@ -21,6 +21,7 @@ public:
     /// Changes only what is drawn, to the nearest colour of eight bits a channel.
     void setColor(Color color);
     void setSize(Vec2 size);
+    void setRectSize(Vec2 size) { setSize(size); }
     /// An inactive or colourless block has none.
     void ShowShadow(bool isShowShadow);
 

@@ -27,13 +27,21 @@ void Board::onUpdate() {
     for (SimpleBoardTile& tile : cells) tile.animate(seconds);
 }
 
+int Board::BoardRows() {
+    return globals().board_rows;
+}
+
+int Board::BoardCols() {
+    return globals().board_cols;
+}
+
 Vec2 Board::GetBoardSize() const {
     return node().getInParents<Canvas>() ? node().size() : Vec2(0, 0);
 }
 
 void Board::CreateBoard() {
     logInfo("CreateBoard");
-    cells = CanvasGrid(globals().board_rows, globals().board_cols);
+    cells = CanvasGrid(BoardRows(), BoardCols());
     const Vec2 counts(cells.cols(), cells.rows());
     const Vec2 room = GetBoardSize() / counts;
     tileSize = std::min(room.x, room.y);

@@ -53,6 +53,10 @@ public:
 
     // The grid (Board.cpp).
 
+    static int BoardRows();
+    static int BoardCols();
+    CanvasGrid& Cells() { return cells; }
+
     /// Zero unless the board is on a canvas.
     Vec2 GetBoardSize() const;
     /// Lays out the hidden cells with their frame, and makes the session's tray as wide as that.
@@ -98,12 +102,13 @@ public:
 
     /// Starts a match check. The callback learns whether a region was swept.
     void CheckForMatchingRows(std::function<void(bool)> OnMatchCheckCompleted);
-    /// Leaves the pause flags and the swept cells as they are, until the board is next shown or reset.
+    /// A clear that is stopped half way loses the grains it has swept and lets go of the pause flags.
     void StopMatchCheckCoroutine();
     /// The region and its base colour; (none, transparent) when no region joins the edges.
     std::pair<std::optional<Region>, Color> IsConnectedEdgeToEdge();
     bool IterativeFloodFill(int startRow, int startCol, Color targetColor, Region& visited) const;
     void ScoreDisplayAndAnim(const Region& visited, Color color);
+    static void AddScore(int points, int combo, Color color, Vec2 screenPosition);
 
     /// Offers to continue when sand has reached the line.
     void CheckGameOver();

@@ -34,7 +34,10 @@ void Board::CheckForMatchingRows(std::function<void(bool)> OnMatchCheckCompleted
 }
 
 void Board::StopMatchCheckCoroutine() {
+    if (!matchCheckCoroutine.running()) return;
     std::exchange(matchCheckCoroutine, {}).stop();
+    SetTitleEmptyIfDestroying();
+    fallingIsPaused = organizeIsPaused = false;
 }
 
 std::pair<std::optional<Region>, Color> Board::IsConnectedEdgeToEdge() {
@@ -94,6 +97,10 @@ void Board::ScoreDisplayAndAnim(const Region& visited, Color color) {
     ++comboCount;
     NoRowsMatchCounter = 0;
     awardClear(sizeOf(visited), comboCount, color, {0, 0});
+}
+
+void Board::AddScore(int points, int combo, Color color, Vec2 screenPosition) {
+    addBoardScore(points, combo, color, screenPosition);
 }
 
 void Board::CheckGameOver() {

@@ -49,8 +49,10 @@ public:
     Vec2 pieceInactiveScale{0.5f, 0.5f};
     Vec2 blockActiveScale{1, 1};
     Vec2 blockInactiveScale{1, 1};
-    /// From the pointer to the dragged piece, so that the finger does not cover it.
-    Vec2 dragOffset{0, 220};
+    /// How far a dragged piece is lifted above the finger, and a further shift of it.
+    float yOffset = 220;
+    float differenceX = 0;
+    float differenceY = 0;
 
     bool isRotationEnabled = false;
     /// Set while it turns back.

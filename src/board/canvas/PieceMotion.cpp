@@ -61,7 +61,8 @@ void Piece::scaleBlocksToInactiveSize(float time, Action onComplete) {
 
 void Piece::setPiecePosition(Vec2 pointer, float mouseOffsetY, float mouseOffsetX) {
     const float lead = platform::prefs().getFloat("MovementOffsetMultiplayer", defaultDragLead);
-    node().setLocalPosition(pointer + dragOffset + Vec2(mouseOffsetX, mouseOffsetY) * lead);
+    const Vec2 lift(differenceX, yOffset + differenceY);
+    node().setLocalPosition(pointer + lift + Vec2(mouseOffsetX, mouseOffsetY) * lead);
 }
 
 void Piece::movePiece(Vec2 target, Action onComplete) {

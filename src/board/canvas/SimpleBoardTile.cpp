@@ -91,7 +91,7 @@ Color SimpleBoardTile::shownColor() const {
     // A swept grain has shrunk away, though its cell is not emptied until the clear ends.
     if (cellState == CellState::Destroying) return Color::clear();
 
-    Color color = overlay_ ? imageColor.shaded(overlayShade) : imageColor;
+    Color color = overlayImage ? imageColor.shaded(overlayShade) : imageColor;
     if (animatorEnabled()) {
         color = mix(color, Color::white(),
                     std::abs(std::sin(std::numbers::pi_v<float> * clipAge_ / flashSeconds)));

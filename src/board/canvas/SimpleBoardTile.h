@@ -53,7 +53,7 @@ public:
     void BlinkTile(float delay) { cue(Cue::StartBlink, delay); }
     void StopBlinkTile(float delay) { cue(Cue::StopBlink, delay); }
     /// Veils the grain for good.
-    void EnableOverlayImage() { overlay_ = true; }
+    void EnableOverlayImage() { overlayImage = true; }
 
     /// Stops the animation for any `Ending`, and restores the full size unless it is `FlashEnded`.
     void OnAnimationCompleted(int index);
@@ -83,7 +83,7 @@ private:
     float cueDelay_ = 0;
     Clip clip_ = Clip::None;
     Cue cue_ = Cue::None;
-    bool overlay_ = false;
+    bool overlayImage = false;
 };
 
 /// Indexed (row, column), with row 0 at the bottom.

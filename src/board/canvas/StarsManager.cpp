@@ -34,13 +34,14 @@ void StarsManager::AddStarsCollected(int count) {
 }
 
 void StarsManager::PrepareNewTurn() {
-    starLeftThisTurn_ = rng().value() < starSpawnProbability;
+    starAssignedThisTurn = false;
+    allowStarThisTurn = rng().value() < starSpawnProbability;
 }
 
 int StarsManager::ShouldAssignStar(const IntMatrix& shape) {
     const auto cells = static_cast<int>(std::ranges::count_if(shape, [](int entry) { return entry != 0; }));
-    if (!IsStarsEnabled() || !starLeftThisTurn_ || cells == 0) return -1;
-    starLeftThisTurn_ = false;
+    if (!IsStarsEnabled() || !allowStarThisTurn || starAssignedThisTurn || cells == 0) return -1;
+    starAssignedThisTurn = true;
     return rng().range(0, cells);
 }
 

@@ -26,7 +26,8 @@ public:
 private:
     void onCreate() override;
 
-    bool starLeftThisTurn_ = false;
+    bool starAssignedThisTurn = false;
+    bool allowStarThisTurn = false;
 };
 
 }  // namespace pellora

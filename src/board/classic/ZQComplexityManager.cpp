@@ -52,7 +52,7 @@ void ZQComplexityManager::getNewPiecesIds(std::array<int, 3>& newIds) {
 }
 
 int ZQComplexityManager::chooseWeightedRandomId() {
-    int ticket = random.range(0, totalWeight());
+    int ticket = random.range(0, totalWeight);
     for (int id = 0; id < std::ssize(dymanicProbabilities); ++id) {
         ticket -= dymanicProbabilities[id];
         if (ticket < 0) {
@@ -63,8 +63,18 @@ int ZQComplexityManager::chooseWeightedRandomId() {
     return 0;
 }
 
-int ZQComplexityManager::totalWeight() const {
-    return std::accumulate(dymanicProbabilities.begin(), dymanicProbabilities.end(), 0);
+void ZQComplexityManager::updateSelectedIdxWeight(int index) {
+    dymanicProbabilities.at(index) /= 2;
+    updateTotalWeight();
+}
+
+void ZQComplexityManager::restoreOriginalProbabs() {
+    dymanicProbabilities = currentProbabilities;
+    updateTotalWeight();
+}
+
+void ZQComplexityManager::updateTotalWeight() {
+    totalWeight = std::accumulate(dymanicProbabilities.begin(), dymanicProbabilities.end(), 0);
 }
 
 void ZQComplexityManager::shuffle(std::span<int> deck) {

@@ -14,6 +14,9 @@ class ZQComplexityManager : public Component {
 public:
     static inline Handle<ZQComplexityManager> instance;
 
+    /// The sum of the weights that are left.
+    int totalWeight = 100;
+
     /// Gives the ids from 0 to `pieceCount` - 1 equal weights.
     void SetProbabList(int pieceCount);
     /// The numbers of the features config's record become the weights. Nothing changes without a record, or
@@ -24,8 +27,10 @@ public:
     void getNewPiecesIds(std::array<int, 3>& newIds);
     /// Halves the weight of the id that it draws. 0 when no weight is left.
     int chooseWeightedRandomId();
-    void restoreOriginalProbabs() { dymanicProbabilities = currentProbabilities; }
-    int totalWeight() const;
+    /// Halves the weight of that id, which must have one.
+    void updateSelectedIdxWeight(int index);
+    void restoreOriginalProbabs();
+    void updateTotalWeight();
 
     static void shuffle(std::span<int> deck);
     /// Logs how often two of the ids come up in a long run of draws.
@@ -33,7 +38,6 @@ public:
 
 private:
     void onCreate() override;
-    void updateSelectedIdxWeight(int index) { dymanicProbabilities[index] /= 2; }
 
     Random random;
     /// By id: the full weights, and what the draws so far have left of them.

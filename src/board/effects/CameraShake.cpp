@@ -24,10 +24,10 @@ void CameraShake::onEnable() {
 void CameraShake::onUpdate() {
     if (shaking()) {
         glide_.cancel();
-        atRest_ = false;
+        isReturningToOriginal = false;
         camera().position = originalPos + randomJolt() * shakeAmount;
         currentShakeDuration -= static_cast<float>(frameSeconds) * decreaseFactor;
-    } else if (atRest_) {
+    } else if (isReturningToOriginal) {
         originalPos = camera().position;
     } else if (!glide_.running()) {
         glideBack();
@@ -39,14 +39,14 @@ void CameraShake::glideBack() {
         camera().position = mix(from, originalPos, t);
     };
     glide_ = tween::progress(this, clocks().deltaTime() * lerpSpeed, move).onComplete(this, [this] {
-        atRest_ = true;
+        isReturningToOriginal = true;
     });
 }
 
 void CameraShake::onDisable() {
     glide_.cancel();
     currentShakeDuration = 0;
-    if (!std::exchange(atRest_, true)) camera().position = originalPos;
+    if (!std::exchange(isReturningToOriginal, true)) camera().position = originalPos;
 }
 
 }  // namespace pellora

@@ -30,8 +30,8 @@ private:
 
     Vec2 originalPos{0, 0};
     float currentShakeDuration = 0;
-    /// While at rest, `originalPos` follows the camera.
-    bool atRest_ = true;
+    /// The glide back has ended; `originalPos` then follows the camera.
+    bool isReturningToOriginal = true;
     Tween glide_;
 };
 

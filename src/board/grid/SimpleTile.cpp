@@ -182,7 +182,7 @@ void SimpleTile::setActive(bool active) {
 }
 
 Color SimpleTile::shownColor() const {
-    const Color color = overlay_ ? image.color.shaded(overlayShade) : image.color;
+    const Color color = overlayImage ? image.color.shaded(overlayShade) : image.color;
     switch (clip_) {
         case Clip::Blink: return mix(color, Color::white(), blinkStrength * pulse(clipAge_, blinkPeriod));
         case Clip::Flash: return mix(color, flashColor, pulse(clipAge_, flashPeriod));

@@ -71,7 +71,7 @@ public:
     bool animatorEnabled() const { return clip_ != Clip::None; }
 
     /// Veils the grain for good.
-    void EnableOverlayImage() { overlay_ = true; }
+    void EnableOverlayImage() { overlayImage = true; }
 
     void OnAnimationCompleted(int index);
     /// Like `OnAnimationCompleted`, but the grain always stays, in its palette colour.
@@ -115,7 +115,7 @@ private:
     void endAnimation(int index, bool isManualCall);
 
     bool active_ = true;
-    bool overlay_ = false;
+    bool overlayImage = false;
     Clip clip_ = Clip::None;
     Cue cue_ = Cue::None;
     Shrink shrink_ = Shrink::None;

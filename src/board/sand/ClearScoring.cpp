@@ -6,12 +6,16 @@
 
 namespace pellora {
 
+void addBoardScore(int points, int combo, Color color, Vec2 screenPosition) {
+    boardSession().UpdateScore(points, combo, color, screenPosition, false);
+}
+
 void awardClear(int grains, int combo, Color color, Vec2 screenPosition) {
     const int score = clearScore(grains, globals().baseScore(), combo, currentComboLimit());
     if (boardSession().isVisualTutorialRunning()) {
         boardSession().ShowScoreIncrementAnim(score, combo, color, screenPosition);
     } else {
-        boardSession().UpdateScore(score, combo, color, screenPosition, false);
+        addBoardScore(score, combo, color, screenPosition);
     }
 }
 

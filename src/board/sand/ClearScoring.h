@@ -6,6 +6,9 @@
 
 namespace pellora {
 
+/// Points for removed sand, as opposed to those for a placement.
+void addBoardScore(int points, int combo, Color color, Vec2 screenPosition);
+
 /// Adds the points for the `combo`-th clear in a row. During the visual tutorial they are only shown.
 void awardClear(int grains, int combo, Color color, Vec2 screenPosition);
 

@@ -66,8 +66,8 @@ std::vector<BlockDef> BlocksListData::GenerateBlocks() {
 }
 
 const std::vector<BlockDef>& BlocksListData::blockDefs() {
-    static const std::vector<BlockDef> catalogue = GenerateBlocks();
-    return catalogue;
+    static const std::vector<BlockDef> _blockDefs = GenerateBlocks();
+    return _blockDefs;
 }
 
 const BlockDef* BlocksListData::GetBlockByID(int id) {

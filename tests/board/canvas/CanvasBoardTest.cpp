@@ -157,13 +157,12 @@ TEST_F(CanvasBoardTest, SandInRowEightyOffersToContinueOnceAndARefusalEndsTheGam
     EXPECT_EQ(screens().GetCurrentScreenType(), ScreenType::GameOverScreen);
 }
 
-TEST_F(CanvasBoardTest, AStoppedClearIsRepairedAtTheNextShowAndAResetEndsOneOutright) {
+TEST_F(CanvasBoardTest, AStoppedClearLetsGoOfTheBoardAndAResetEndsOneOutright) {
     pile(0, 0, 1, 80, red);
     sand.OrganizePixels();
     runFrames(12);
     sand.StopMatchCheckCoroutine();
-    sand.ChangeCellsStatus(true);
-    rest();
+    EXPECT_FALSE(sand.fallingIsPaused);
     EXPECT_EQ(sand.cells(0, 0).cellState, CellState::Empty);
 
     pile(0, 0, 1, 80, red);

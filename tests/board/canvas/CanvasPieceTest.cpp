@@ -53,7 +53,7 @@ TEST_F(CanvasPieceTest, GrowsToTheScaleThatFitsItsSlot) {
 TEST_F(CanvasPieceTest, FollowsADragAndLandsWithItsFirstBlockOnTheTarget) {
     deal(ell);
     piece.setPiecePosition({5, 5}, 100, -10);
-    EXPECT_NEAR(length(piece.node().localPosition() - piece.dragOffset - Vec2(2, 35)), 0, 1e-3);
+    EXPECT_NEAR(length(piece.node().localPosition() - Vec2(2, 35 + piece.yOffset)), 0, 1e-3);
 
     int completions = 0;
     piece.movePiece({100, 100}, [&] { ++completions; });

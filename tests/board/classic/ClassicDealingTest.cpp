@@ -24,13 +24,13 @@ TEST_F(ClassicDealingTest, EachDrawHalvesItsWeightAndEachTrayStartsAfresh) {
 
     dealer.SetProbabList(3);
     std::array<int, 3> draws{};
-    while (dealer.totalWeight() > 0) ++draws.at(dealer.chooseWeightedRandomId());
+    while (dealer.totalWeight > 0) ++draws.at(dealer.chooseWeightedRandomId());
     EXPECT_EQ(draws, (std::array{5, 5, 5}));
 
     dealer.SetProbabList(1);
     for (int tray = 0; tray < 2; ++tray) {
         dealer.getNewPiecesIds(draws);
-        EXPECT_EQ(dealer.totalWeight(), 2);
+        EXPECT_EQ(dealer.totalWeight, 2);
     }
 }
 
