@@ -9,6 +9,7 @@
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/store/DatabaseManager.h"
+#include "foundation/util/CallStack.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/backend/BackendManager.h"
@@ -34,7 +35,7 @@ bool storeRemoteCatalogue(const RemoteValues& values) {
         if (!products) return false;
         DatabaseManager::SaveIAPConfig(*products);
     } catch (const JsonError& error) {
-        logError("Saving IAP : Exception : {}", error.what());
+        logError("Saving IAP : Exception : {} : Stacktrace : {}", error.what(), callStackText());
         return false;
     }
     if (IAPManager::instance) IAPManager::instance->relistProducts();
@@ -70,6 +71,8 @@ void Purchases::getInAppProductListFromCloud(Lifetime owner, CallBackDelegate ca
                 "getInAppProductListFromCloud");
             return answer(false);
         }
+        // The fetch waits for the backend, which may never start. Its start refreshes the catalogue anyway.
+        if (!globals().isBackendInit) return answer(false);
         BackendManager::Instance().GetRemoteConfig(
             appOwner(), [answer](RemoteState state, const RemoteValues& values, const std::string&) {
                 answer(state == RemoteState::Successful && globals().IsAppInFG &&

@@ -255,5 +255,13 @@ TEST_F(PurchasesTest, AnOfflineRefreshIsAnsweredOnceAndTriedAgain) {
     EXPECT_THAT(answers, ElementsAre(-100, 100));
 }
 
+TEST_F(PurchasesTest, ARefreshIsAnsweredWhenTheBackendCannotStart) {
+    std::filesystem::create_directory(dataDir() / "cloud.db");
+    startServices();
+    ASSERT_FALSE(globals().isBackendInit);
+    refreshCatalogue();
+    EXPECT_THAT(answers, ElementsAre(-100));
+}
+
 }  // namespace
 }  // namespace pellora
