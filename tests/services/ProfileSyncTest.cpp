@@ -73,7 +73,7 @@ TEST_F(ProfileSyncTest, SavesReachTheCloudOnceADayAndOnlyInTheForeground) {
     EXPECT_EQ(ownDocument()["maxScore"], 40);
 }
 
-TEST_F(ProfileSyncTest, FailedWritesPutTheEarlierStampBack) {
+TEST_F(ProfileSyncTest, FailedWritesLeaveTheEarlierStamp) {
     startAndSettle();
     const std::optional<DateTime> stamp = getStoredDate(stampKey);
     skipHours(25);
@@ -102,6 +102,29 @@ TEST_F(ProfileSyncTest, HidingAndShowingAreWrittenAtOnceOrElseWithTheNextSave) {
     platform::settings().online = true;
     saveBest(10);
     EXPECT_EQ(ownDocument()["hideMe"], Status::YES);
+}
+
+TEST_F(ProfileSyncTest, AWriteThatTheQuitCutsShortIsMadeAtTheNextStart) {
+    startAndSettle();
+    platform::settings().online = false;
+    appManager().updateHideMeStatus(Status::YES);
+    restart();
+    startServices();
+    EXPECT_EQ(ownDocument()["hideMe"], Status::YES);
+}
+
+TEST_F(ProfileSyncTest, ThePushTokenIsStampedEveryThreeDaysOrSoonAfterAChange) {
+    startServices();
+    const auto stamps = [](double hoursLater, bool changed) {
+        skipHours(hoursLater);
+        appManager().saveUserPushToken(changed);
+        return getStoredDate("lastPushSyncDt") == clocks().now();
+    };
+    EXPECT_TRUE(stamps(0, false));
+    EXPECT_FALSE(stamps(0.01, true));
+    EXPECT_TRUE(stamps(0.01, true));
+    EXPECT_FALSE(stamps(71, false));
+    EXPECT_TRUE(stamps(2, false));
 }
 
 TEST_F(ProfileSyncTest, NothingBringsADeletedDocumentBack) {

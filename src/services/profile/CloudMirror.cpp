@@ -17,12 +17,6 @@ constexpr const char* stampKey = "lastUserProfileSyncDt";
 constexpr int syncHours = 24;
 constexpr int documentLifeDays = 14;
 
-void setStamp(const std::optional<DateTime>& stamp) {
-    if (stamp) return setStoredDate(stampKey, *stamp);
-    platform::prefs().deleteKey(stampKey);
-    platform::prefs().flush();
-}
-
 platform::Fields profileDocument() {
     platform::Fields fields = toFields(DatabaseManager::getUserDataForSync());
     fields["updatedAt"] = platform::serverTimestamp();
@@ -31,14 +25,18 @@ platform::Fields profileDocument() {
 }
 }  // namespace
 
-bool CloudMirror::isDue() {
+bool CloudMirror::isDue() const {
+    if (isWriting_) return false;
     const std::optional<DateTime> last = getStoredDate(stampKey);
     return !last || clocks().now() > *last + TimeSpan::fromHours(syncHours);
 }
 
 void CloudMirror::makeDue() {
-    earlierStamp_.reset();
-    setStamp(std::nullopt);
+    // A write under way carries the old profile, and must not count.
+    ++lastWrite_;
+    isWriting_ = false;
+    platform::prefs().deleteKey(stampKey);
+    platform::prefs().flush();
 }
 
 void CloudMirror::write(const std::string& userId) {
@@ -47,14 +45,13 @@ void CloudMirror::write(const std::string& userId) {
 
     const int serial = ++lastWrite_;
     cloud->set(collection, userId, profileDocument(), this,
-               [this, serial](const platform::Outcome& outcome) { onWritten(serial, outcome.error); });
-    if (!isWriting_) earlierStamp_ = getStoredDate(stampKey);
+               [this, serial, started = clocks().now()](const platform::Outcome& outcome) {
+                   onWritten(serial, started, outcome.error);
+               });
     isWriting_ = true;
-    // Stamped before the answer, or every save meanwhile would start another write.
-    setStamp(clocks().now());
 }
 
-void CloudMirror::onWritten(int serial, const std::optional<std::string>& error) {
+void CloudMirror::onWritten(int serial, DateTime started, const std::optional<std::string>& error) {
     if (error) {
         logError("ZT: The profile could not be synced: {}", *error);
     } else {
@@ -62,7 +59,7 @@ void CloudMirror::onWritten(int serial, const std::optional<std::string>& error)
     }
     if (serial != lastWrite_) return;
     isWriting_ = false;
-    if (error) setStamp(earlierStamp_);
+    if (!error) setStoredDate(stampKey, started);
 }
 
 bool CloudMirror::remove(const std::string& userId, std::function<void(bool removed)> then) {

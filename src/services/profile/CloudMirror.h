@@ -12,8 +12,8 @@ namespace pellora {
 
 class CloudMirror : public Owner {
 public:
-    /// Whether the last write is more than 24 hours old. One that failed does not count.
-    static bool isDue();
+    /// Whether no write is under way and the last one that succeeded is more than 24 hours old.
+    bool isDue() const;
     /// Keeps it due until a write succeeds, also across restarts.
     void makeDue();
 
@@ -24,15 +24,13 @@ public:
     bool remove(const std::string& userId, std::function<void(bool removed)> then);
 
 private:
-    void onWritten(int serial, const std::optional<std::string>& error);
+    void onWritten(int serial, DateTime started, const std::optional<std::string>& error);
 
     /// Deletions that succeeded or are still running: a write queued behind one would undo it.
     int removals_ = 0;
     /// Each write replaces the whole document, so of several under way only the last one's outcome counts.
     int lastWrite_ = 0;
     bool isWriting_ = false;
-    /// The stamp from before those writes.
-    std::optional<DateTime> earlierStamp_;
 };
 
 }  // namespace pellora

@@ -72,7 +72,7 @@ void ProfileSync::saveUserProfile(std::shared_ptr<UserProfile> userProfile, User
     try {
         if (endPoint != UserUpdateEndPoint::Daily) {
             DatabaseManager::SaveUserProfile(userProfile);
-        } else if (!CloudMirror::isDue()) {
+        } else if (!mirror_.isDue()) {
             return;
         }
         mirror_.write(userProfile->userId);
