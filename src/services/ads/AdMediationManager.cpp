@@ -78,9 +78,7 @@ void AdMediationManager::onAdMediationInitCallBack() {
 
     ads().setVerboseLogging(appManager().isDeveloper());
     if (AttributionManager::instance) AttributionManager::instance->init();
-    InitializeBannerAds();
-    InitializeInterstitial();
-    InitializeRewardedAds();
+    InitializeAds();
     InitializeRevPaidEvents();
     isInitComplete = true;
 
@@ -88,6 +86,13 @@ void AdMediationManager::onAdMediationInitCallBack() {
     if (ads().consentGeography() != platform::ConsentGeography::Gdpr && appManager().isEUCountry()) {
         updateAdConsent();
     }
+}
+
+void AdMediationManager::InitializeAds() {
+    InitializeBannerAds();
+    InitializeInterstitial();
+    InitializeRewardedAds();
+    scheduleRepeating("checkForRV", videoCheckInterval, [] { AdsManager::instance().checkForRV(); });
 }
 
 void AdMediationManager::updateAdConsent() const {
@@ -115,11 +120,17 @@ void AdMediationManager::showMediationDebugger() const {
 void AdMediationManager::InitializeBannerAds() {
     platform::BannerAd& banner = ads().banner();
     banner.create(platform::settings().bannerUnitId, {.adaptive = globals().isAdaptivebanner});
-    banner.loaded.add(this, [](const AdInfo&) {
-        EventBusManager::publishEvent(EvtType::OnBannerLoaded);
-        AdsManager::instance().onBannerShown();
-    });
-    banner.clicked.add(this, [](const AdInfo&) { AdsManager::instance().onBannerClicked(); });
+    banner.loaded.add(this, &AdMediationManager::OnBannerAdLoadedEvent);
+    banner.clicked.add(this, &AdMediationManager::OnBannerAdClickedEvent);
+}
+
+void AdMediationManager::OnBannerAdLoadedEvent(const AdInfo& /*ad*/) {
+    EventBusManager::publishEvent(EvtType::OnBannerLoaded);
+    AdsManager::instance().onBannerShown();
+}
+
+void AdMediationManager::OnBannerAdClickedEvent(const AdInfo& /*ad*/) {
+    AdsManager::instance().onBannerClicked();
 }
 
 bool AdMediationManager::showBanner() const {
@@ -139,15 +150,10 @@ Rect AdMediationManager::BannerSize() const {
 
 void AdMediationManager::InitializeInterstitial() {
     platform::FullScreenAd& ad = ads().interstitial();
-    ad.loadFailed.add(this, [this](const AdError&) {
-        scheduleOnce("LoadInterstitial", retryAfterFailure, [this] { LoadInterstitial(); });
-    });
-    ad.displayFailed.add(this, [this](const AdError&) {
-        globals().blockInterstitialAds = false;
-        LoadInterstitial();
-    });
+    ad.loadFailed.add(this, &AdMediationManager::OnInterstitialFailedEvent);
+    ad.displayFailed.add(this, &AdMediationManager::InterstitialFailedToDisplayEvent);
     ad.hidden.add(this, &AdMediationManager::OnInterstitialDismissedEvent);
-    ad.displayed.add(this, [](const AdInfo&) { AdsManager::instance().onInterstitialShown(); });
+    ad.displayed.add(this, &AdMediationManager::OnInterstitialDisplayedEvent);
 
     LoadInterstitial();
     scheduleRepeating("requestInterstitial", reloadCheckInterval, [this] { requestInterstitial(); });
@@ -170,11 +176,29 @@ bool AdMediationManager::checkIfINTAdExpired() const {
     return isInterstitialLoaded() && globals().INT_EXPIRE_DT < clocks().now();
 }
 
-void AdMediationManager::showInterstitial(const std::string& placement) const {
-    if (!ads().isInitialized() || !isInterstitialLoaded()) return;
+void AdMediationManager::showInterstitial() const {
+    if (!isInterstitialLoaded()) return logInfo("Interstitial is not ready to show");
     globals().blockInterstitialAds = true;
     ads().interstitial().show();
+}
+
+void AdMediationManager::showInterstitial(const std::string& placement) const {
+    if (!ads().isInitialized() || !isInterstitialLoaded()) return;
+    showInterstitial();
     appManager().sendAttributionEventWithBase("INT_" + placement);
+}
+
+void AdMediationManager::OnInterstitialFailedEvent(const AdError& /*error*/) {
+    scheduleOnce("LoadInterstitial", retryAfterFailure, [this] { LoadInterstitial(); });
+}
+
+void AdMediationManager::InterstitialFailedToDisplayEvent(const AdError& /*error*/) {
+    globals().blockInterstitialAds = false;
+    LoadInterstitial();
+}
+
+void AdMediationManager::OnInterstitialDisplayedEvent(const AdInfo& /*ad*/) {
+    AdsManager::instance().onInterstitialShown();
 }
 
 void AdMediationManager::OnInterstitialDismissedEvent(const AdInfo& ad) {
@@ -190,21 +214,15 @@ void AdMediationManager::OnInterstitialDismissedEvent(const AdInfo& ad) {
 
 void AdMediationManager::InitializeRewardedAds() {
     platform::FullScreenAd& ad = ads().rewarded();
-    ad.loaded.add(this, [](const AdInfo&) { AdsManager::instance().onRewardedVideoLoaded(); });
-    ad.loadFailed.add(this, [this](const AdError&) {
-        scheduleOnce("LoadRewardedAd", retryAfterFailure, [this] { LoadRewardedAd(); });
-    });
-    ad.displayFailed.add(this, [this](const AdError&) {
-        AdsManager::instance().OnRewardedAdFailedToStart();
-        LoadRewardedAd();
-    });
-    ad.displayed.add(this, [](const AdInfo&) { AdsManager::instance().onRewardedVideoShown(); });
-    ad.hidden.add(this, [this](const AdInfo&) { OnRewardedAdDismissedEvent(); });
-    ad.rewardGranted.add(this, [this](const AdInfo&) { OnRewardedAdReceivedRewardEvent(); });
+    ad.loaded.add(this, &AdMediationManager::OnRewardedAdLoadedEvent);
+    ad.loadFailed.add(this, &AdMediationManager::OnRewardedAdFailedEvent);
+    ad.displayFailed.add(this, &AdMediationManager::OnRewardedAdFailedToDisplayEvent);
+    ad.displayed.add(this, &AdMediationManager::OnRewardedAdDisplayedEvent);
+    ad.hidden.add(this, &AdMediationManager::OnRewardedAdDismissedEvent);
+    ad.rewardGranted.add(this, &AdMediationManager::OnRewardedAdReceivedRewardEvent);
 
     LoadRewardedAd();
     scheduleRepeating("requestRewardedVideo", reloadCheckInterval, [this] { requestRewardedVideo(); });
-    scheduleRepeating("checkForRV", videoCheckInterval, [] { AdsManager::instance().checkForRV(); });
 }
 
 void AdMediationManager::LoadRewardedAd() {
@@ -229,13 +247,30 @@ bool AdMediationManager::showRV() {
     return true;
 }
 
-void AdMediationManager::OnRewardedAdReceivedRewardEvent() {
+void AdMediationManager::OnRewardedAdLoadedEvent(const AdInfo& /*ad*/) {
+    AdsManager::instance().onRewardedVideoLoaded();
+}
+
+void AdMediationManager::OnRewardedAdFailedEvent(const AdError& /*error*/) {
+    scheduleOnce("LoadRewardedAd", retryAfterFailure, [this] { LoadRewardedAd(); });
+}
+
+void AdMediationManager::OnRewardedAdFailedToDisplayEvent(const AdError& /*error*/) {
+    AdsManager::instance().OnRewardedAdFailedToStart();
+    LoadRewardedAd();
+}
+
+void AdMediationManager::OnRewardedAdDisplayedEvent(const AdInfo& /*ad*/) {
+    AdsManager::instance().onRewardedVideoShown();
+}
+
+void AdMediationManager::OnRewardedAdReceivedRewardEvent(const AdInfo& /*ad*/) {
     isReward = true;
     AdsManager::instance().onRewardedVideoClosed(true);
     appManager().sendAttributionEventWithBase("Rv");
 }
 
-void AdMediationManager::OnRewardedAdDismissedEvent() {
+void AdMediationManager::OnRewardedAdDismissedEvent(const AdInfo& /*ad*/) {
     if (!isReward) AdsManager::instance().onRewardedVideoClosed(false);
     LoadRewardedAd();
 }

@@ -9,8 +9,9 @@
 namespace pellora {
 
 namespace platform {
+struct AdError;
 struct AdInfo;
-}
+}  // namespace platform
 
 /// Features ask `AdsManager` for ads, and come here only for the start, consent, mute and the debugger.
 class AdMediationManager : public Owner {
@@ -34,6 +35,8 @@ public:
 
     bool isInterstitialLoaded() const;
     bool checkIfINTAdExpired() const;
+    void showInterstitial() const;
+    /// Also reports the placement to attribution.
     void showInterstitial(const std::string& placement) const;
 
     bool isRVLoaded() const;
@@ -42,19 +45,30 @@ public:
 
 private:
     void onAdMediationInitCallBack();
+    void InitializeAds();
     void InitializeBannerAds();
     void InitializeInterstitial();
     void InitializeRewardedAds();
     void InitializeRevPaidEvents();
 
+    void OnBannerAdLoadedEvent(const platform::AdInfo& ad);
+    void OnBannerAdClickedEvent(const platform::AdInfo& ad);
+
     void LoadInterstitial();
     void requestInterstitial();
+    void OnInterstitialFailedEvent(const platform::AdError& error);
+    void InterstitialFailedToDisplayEvent(const platform::AdError& error);
+    void OnInterstitialDisplayedEvent(const platform::AdInfo& ad);
     void OnInterstitialDismissedEvent(const platform::AdInfo& ad);
 
     void LoadRewardedAd();
     void requestRewardedVideo();
-    void OnRewardedAdReceivedRewardEvent();
-    void OnRewardedAdDismissedEvent();
+    void OnRewardedAdLoadedEvent(const platform::AdInfo& ad);
+    void OnRewardedAdFailedEvent(const platform::AdError& error);
+    void OnRewardedAdFailedToDisplayEvent(const platform::AdError& error);
+    void OnRewardedAdDisplayedEvent(const platform::AdInfo& ad);
+    void OnRewardedAdReceivedRewardEvent(const platform::AdInfo& ad);
+    void OnRewardedAdDismissedEvent(const platform::AdInfo& ad);
 
     void OnAdRevenuePaidEvent(const platform::AdInfo& ad);
 

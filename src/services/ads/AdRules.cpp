@@ -18,6 +18,25 @@ constexpr int minPiecesForAdBreak = 10;
 constexpr std::array countMarks{30, 50, 70, 100, 150};
 constexpr double revenueStepsPerDollar = 1e6;
 
+/// Seconds, unless the features config has others.
+struct OccasionIntervals {
+    int betweenAds = 240;
+    int afterInstall = 300;
+    int afterBackground = 60;
+    /// No ad breaks while it is 0.
+    int adBreak = 0;
+    int afterRestart = 240;
+};
+
+OccasionIntervals occasionIntervalsFrom(const std::optional<FeaturesConfig>& record) {
+    constexpr OccasionIntervals defaults;
+    return {.betweenAds = secondsInTag(record, &FeaturesConfig::tag1, defaults.betweenAds),
+            .afterInstall = secondsInTag(record, &FeaturesConfig::tag2, defaults.afterInstall),
+            .afterBackground = secondsInTag(record, &FeaturesConfig::tag3, defaults.afterBackground),
+            .adBreak = secondsInTag(record, &FeaturesConfig::tag4, defaults.adBreak),
+            .afterRestart = secondsInTag(record, &FeaturesConfig::tag5, defaults.afterRestart)};
+}
+
 /// Halves go to the even second.
 double wholeSeconds(TimeSpan span) {
     return std::nearbyint(span.totalSeconds());
@@ -56,6 +75,23 @@ bool isInterstitialDue(std::string_view placement, const InterstitialIntervals& 
     if (placement == AdPlacements::OnGameOver) return restedFor(intervals.adGameOver);
     if (placement == AdPlacements::NewMilestone) return restedFor(intervals.adLevelUp);
     return false;
+}
+
+bool isInterstitialDue(const AdOccasion& occasion, const std::optional<FeaturesConfig>& record,
+                       const AdHistory& history, DateTime now) {
+    const OccasionIntervals intervals = occasionIntervalsFrom(record);
+    if (wholeSeconds(now - history.installed) <= intervals.afterInstall) return false;
+
+    const double rested = (now - history.lastInterstitial).totalSeconds();
+    if (occasion.isAdBreak) return intervals.adBreak > 0 && rested > intervals.adBreak;
+    const double away = (now - history.leftForBackground).totalSeconds();
+    return ((occasion.isFromGameOver || occasion.fromPauseScreen) && rested > intervals.betweenAds) ||
+           (occasion.isFromBG && away > intervals.afterBackground) ||
+           (occasion.isFromRestart && away > intervals.afterRestart);
+}
+
+int secondsInTag(const std::optional<FeaturesConfig>& record, NullableText FeaturesConfig::*tag, int fallback) {
+    return record ? parseNumber<int>(*record.*tag).value_or(fallback) : fallback;
 }
 
 std::vector<int> adCountMarks(int total, bool isFirstCheck) {

@@ -1,5 +1,6 @@
 #include "services/ads/AdsManager.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/core/Dispatcher.h"
@@ -12,6 +13,7 @@
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/Saturating.h"
+#include "foundation/util/Utillites.h"
 #include "platform/storage/Preferences.h"
 #include "services/AppManager.h"
 #include "services/PrefKeys.h"
@@ -26,10 +28,22 @@ using platform::prefs;
 namespace {
 constexpr const char* lastVideoKey = "lastTimeRVShown";
 constexpr const char* lastInterstitialKey = "lastINTDt";
+constexpr const char* lastCheckKey = "lastINTCheckDt";
 
 constexpr double bannerRetrySeconds = 2;
 /// A watched video counts as an interstitial shown this many seconds before.
 constexpr double videoAsInterstitialAge = 60;
+
+struct OccasionEvent {
+    bool AdOccasion::*flag;
+    const char* name;
+};
+constexpr auto occasionEvents = std::to_array<OccasionEvent>({
+    {&AdOccasion::isFromBG, "INT_Shown_BG"},
+    {&AdOccasion::isFromGameOver, "INT_Shown_GE"},
+    {&AdOccasion::fromPauseScreen, "INT_Shown_LevelUp"},
+    {&AdOccasion::isFromRestart, "INT_Shown_Restart"},
+});
 
 AdMediationManager& mediation() {
     return AdMediationManager::instance();
@@ -38,6 +52,17 @@ AdMediationManager& mediation() {
 bool playerSeesAds() {
     const auto& profile = globals().userProfile;
     return profile && profile->isAddFree == Status::NO;
+}
+
+std::optional<FeaturesConfig> intervalsRecord() {
+    return appManager().GetFeaturesConfig(FeaturesTypes::INTERSTITIAL_ADS);
+}
+
+/// Once a run: a config that arrives later holds from the next start.
+const InterstitialIntervals& setINTintervals() {
+    auto& intervals = globals().interstitialIntervals;
+    if (!intervals) intervals = interstitialIntervalsFrom(intervalsRecord());
+    return *intervals;
 }
 
 AdHistory adHistory(DateTime now) {
@@ -75,14 +100,10 @@ bool AdsManager::showInterstitial(const std::string& placement) {
 }
 
 bool AdsManager::doShowIntersialForGame(const std::string& placement) const {
-    auto& intervals = globals().interstitialIntervals;
-    if (!intervals) {
-        intervals =
-            interstitialIntervalsFrom(appManager().GetFeaturesConfig(FeaturesTypes::INTERSTITIAL_ADS));
-    }
+    const InterstitialIntervals& intervals = setINTintervals();
     const DateTime now = clocks().now();
-    setStoredDate("lastINTCheckDt", now);
-    return playerSeesAds() && isIntsLoaded() && isInterstitialDue(placement, *intervals, adHistory(now), now);
+    setStoredDate(lastCheckKey, now);
+    return playerSeesAds() && isIntsLoaded() && isInterstitialDue(placement, intervals, adHistory(now), now);
 }
 
 bool AdsManager::isIntsLoaded() const {
@@ -110,6 +131,39 @@ void AdsManager::onInterstitialClosed() {
                                    {{"LastShownIntDif", fmt::format("{:.3f}", secondsOnScreen)}});
     reportAdCount(saturatingAdd(state.userProfile->ints, state.ints), "IntNewEvent", "INT_");
     EventBusManager::publishEvent(EvtType::OnInterstitialClosed);
+}
+
+// Interstitials by occasion.
+
+void AdsManager::showInterstitial(const AdOccasion& occasion) const {
+    if (!playerSeesAds() || !mediation().isInit()) return;
+    if (occasion.isAdBreak) return mediation().showInterstitial();
+    for (const OccasionEvent& event : occasionEvents) {
+        AdOccasion alone;
+        alone.*event.flag = true;
+        if (!(occasion.*event.flag) || !doShowIntersialForGame(alone)) continue;
+        appManager().logAnalyticsEvent(event.name, true, false);
+        return mediation().showInterstitial();
+    }
+}
+
+bool AdsManager::doShowIntersialForGame(AdOccasion occasion) const {
+    const DateTime now = clocks().now();
+    setStoredDate(lastCheckKey, now);
+    if (!playerSeesAds() || !isIntsLoaded() || !Utillites::isInternetAvailable()) return false;
+
+    if (globals().blockInterstitialAds) occasion.isFromBG = false;
+    AdHistory history = adHistory(now);
+    history.lastInterstitial = globals().lastIntRestDT;
+    return isInterstitialDue(occasion, intervalsRecord(), history, now);
+}
+
+void AdsManager::CheckFeatureConfig() {
+    const std::optional<FeaturesConfig> record = intervalsRecord();
+    logInfo("****************** Ad Interval Min Time : {} - Ad after install seconds : {}",
+            secondsInTag(record, &FeaturesConfig::tag1, 60), secondsInTag(record, &FeaturesConfig::tag2, 120));
+    logInfo("****************** Ad after background Seconds : {} - Ad break Interval : {}",
+            secondsInTag(record, &FeaturesConfig::tag3, 180), secondsInTag(record, &FeaturesConfig::tag4, 0));
 }
 
 // Rewarded videos.

@@ -9,6 +9,8 @@
 
 namespace pellora {
 
+struct AdOccasion;
+
 class AdsManager : public Owner {
 public:
     static AdsManager& instance() { return appLocal<AdsManager>(); }
@@ -20,6 +22,14 @@ public:
     /// Whether `showInterstitial` would show one now.
     bool doShowIntersialForGame(const std::string& placement) const;
     bool isIntsLoaded() const;
+
+    // Interstitials by occasion, under rules of their own. The game itself names placements.
+
+    /// An ad break is shown unchecked; of the other occasions, the first whose rule allows it.
+    void showInterstitial(const AdOccasion& occasion) const;
+    bool doShowIntersialForGame(AdOccasion occasion) const;
+    /// Logs the configured intervals.
+    static void CheckFeatureConfig();
 
     // Rewarded videos.
 

@@ -2,6 +2,7 @@
 
 #include "platform/ads/Ads.h"
 #include "services/ads/AdMediationManager.h"
+#include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
 #include "support/ServicesTest.h"
 #include "support/Ui.h"
@@ -57,6 +58,27 @@ TEST_F(AdsTest, AnInterstitialIsCountedReportedAndReplaced) {
     EXPECT_TRUE(ads().doShowIntersialForGame("GameOver"));
     profile().isAddFree = Status::YES;
     EXPECT_FALSE(ads().showInterstitial("GameOver"));
+}
+
+TEST_F(AdsTest, OfSeveralOccasionsTheFirstThatIsDueShowsTheAd) {
+    startServices();
+    const AdOccasion several{.isFromBG = true, .isFromGameOver = true, .isFromRestart = true};
+    EXPECT_FALSE(ads().doShowIntersialForGame(several)) << "just installed";
+
+    skipHours(1);
+    globals().appBGDT = clocks().now().addSeconds(-60);
+    ads().showInterstitial(several);
+    runSeconds(3);
+    EXPECT_THAT(eventNames("attribution"), Contains(testing::StartsWith("INT_Shown_")).Times(1));
+    EXPECT_THAT(eventNames("attribution"), Contains("INT_Shown_GE"));
+    EXPECT_FALSE(ads().doShowIntersialForGame(AdOccasion{.isFromGameOver = true}));
+    EXPECT_TRUE(ads().doShowIntersialForGame(several)) << "away for over a minute by now";
+
+    const AdOccasion adBreak{.isAdBreak = true};
+    EXPECT_FALSE(ads().doShowIntersialForGame(adBreak));
+    ads().showInterstitial(adBreak);
+    runSeconds(3);
+    EXPECT_EQ(globals().userSession.intShow, 2);
 }
 
 TEST_F(AdsTest, AWatchedVideoPaysOnceAndHoldsInterstitialsBack) {
@@ -122,6 +144,21 @@ TEST_F(AdsTest, LoadsAreRetriedUntilThereAreAds) {
     EXPECT_EQ(published, 1);
     runSeconds(16);
     EXPECT_EQ(published, 2);
+}
+
+TEST_F(AdsTest, ALoadThatIsNeverAnsweredIsRepeatedAfterThreeMinutes) {
+    platform::settings().adFill = false;
+    appManager().setupUserProfile();
+    AdMediationManager::instance().initAdMediation();
+    runFrames(1);
+    platform::ads().interstitial().loadFailed.clear();
+    runFrames(1);
+
+    platform::settings().adFill = true;
+    runSeconds(175);
+    EXPECT_FALSE(ads().isIntsLoaded());
+    runSeconds(40);
+    EXPECT_TRUE(ads().isIntsLoaded());
 }
 
 TEST_F(AdsTest, TheBannerShowsOnlyInPlayAndForPlayersWithAds) {
