@@ -21,7 +21,7 @@ class ServicesAdapter final : public ServicesPort {
                            const EventParams& extra) override {
         appManager().logAnalyticsEvent(name, toAttribution, toAnalytics, extra);
     }
-    EventParams createAFEvent() override { return appManager().createAttributionEvent(); }
+    EventParams createAttributionEvent() override { return appManager().createAttributionEvent(); }
     void sendAttributionEvent(const std::string& name, const EventParams& params) override {
         appManager().sendAttributionEvent(name, params);
     }

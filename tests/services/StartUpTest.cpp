@@ -116,6 +116,22 @@ TEST_F(ServicesStartUp, OnlyDevelopersGetTheLog) {
     EXPECT_TRUE(appManager().isDeveloper());
 }
 
+TEST_F(ServicesStartUp, TheSplashLoadsTheFeaturedProfile) {
+    FeaturesConfig record;
+    record.type = FeaturesTypes::FenlockFbProfile;
+    record.tag1 = "id";
+    record.tag3 = "Ann";
+    DatabaseManager::SaveFeaturesConfig({record});
+    appManager().currentScene("SPLASH");
+    ASSERT_TRUE(globals().fenlockProfile);
+    EXPECT_EQ(globals().fenlockProfile->userId.str(), "id");
+    EXPECT_EQ(globals().fenlockProfile->firstName.str(), "Ann");
+}
+
+TEST(NumberList, SkipsWhatIsNoNumber) {
+    EXPECT_EQ(AppManager::StringToIntArray("1,x,,3"), (std::vector{1, 3}));
+}
+
 TEST(ShortScore, HasOneDecimalUnlessItIsWhole) {
     const std::pair<int, const char*> cases[] = {
         {0, "0"},

@@ -46,7 +46,7 @@ public:
         if (toAttribution) sendAttributionEvent(name, extra);
         if (toAnalytics) sendAnalyticsEvent(name, extra);
     }
-    EventParams createAFEvent() override { return {}; }
+    EventParams createAttributionEvent() override { return {}; }
     void sendAttributionEvent(const std::string& name, const EventParams& params) override {
         attributionEvents.push_back({name, params});
     }

@@ -18,7 +18,7 @@ int hiddenScore() {
 }  // namespace
 
 EventParams scoreEventParams() {
-    EventParams params = servicesPort().createAFEvent();
+    EventParams params = servicesPort().createAttributionEvent();
     params["score"] = std::to_string(hiddenScore());
     return params;
 }

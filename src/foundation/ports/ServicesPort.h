@@ -30,7 +30,7 @@ public:
     virtual void logAnalyticsEvent(const std::string& name, bool toAttribution, bool toAnalytics,
                                    const EventParams& extra) = 0;
     /// The standard parameters of an attribution event.
-    virtual EventParams createAFEvent() = 0;
+    virtual EventParams createAttributionEvent() = 0;
     /// These two go straight to the service, with exactly the given parameters.
     virtual void sendAttributionEvent(const std::string& name, const EventParams& params) = 0;
     virtual void sendAnalyticsEvent(const std::string& name, const EventParams& params) = 0;

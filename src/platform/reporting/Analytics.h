@@ -16,7 +16,6 @@ public:
 
     /// Events to which the service gives a meaning of its own.
     static constexpr std::string_view earnVirtualCurrencyEvent = "earn_virtual_currency";
-    static constexpr std::string_view loginEvent = "login";
     static constexpr std::string_view purchaseEvent = "purchase";
 
     virtual ~Analytics() = default;

@@ -90,7 +90,8 @@ bool isInterstitialDue(const AdOccasion& occasion, const std::optional<FeaturesC
            (occasion.isFromRestart && away > intervals.afterRestart);
 }
 
-int secondsInTag(const std::optional<FeaturesConfig>& record, NullableText FeaturesConfig::*tag, int fallback) {
+int secondsInTag(const std::optional<FeaturesConfig>& record, NullableText FeaturesConfig::*tag,
+                 int fallback) {
     return record ? parseNumber<int>(*record.*tag).value_or(fallback) : fallback;
 }
 

@@ -41,7 +41,8 @@ struct AdOccasion {
 bool isInterstitialDue(const AdOccasion& occasion, const std::optional<FeaturesConfig>& record,
                        const AdHistory& history, DateTime now);
 /// The seconds in one tag of the record, or `fallback` when there are none.
-int secondsInTag(const std::optional<FeaturesConfig>& record, NullableText FeaturesConfig::*tag, int fallback);
+int secondsInTag(const std::optional<FeaturesConfig>& record, NullableText FeaturesConfig::*tag,
+                 int fallback);
 
 /// The marks (30, 50, 70, 100, 150 ads) to report when a player's count reaches `total`. The first check
 /// also catches up on those already passed.

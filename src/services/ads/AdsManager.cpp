@@ -161,7 +161,8 @@ bool AdsManager::doShowIntersialForGame(AdOccasion occasion) const {
 void AdsManager::CheckFeatureConfig() {
     const std::optional<FeaturesConfig> record = intervalsRecord();
     logInfo("****************** Ad Interval Min Time : {} - Ad after install seconds : {}",
-            secondsInTag(record, &FeaturesConfig::tag1, 60), secondsInTag(record, &FeaturesConfig::tag2, 120));
+            secondsInTag(record, &FeaturesConfig::tag1, 60),
+            secondsInTag(record, &FeaturesConfig::tag2, 120));
     logInfo("****************** Ad after background Seconds : {} - Ad break Interval : {}",
             secondsInTag(record, &FeaturesConfig::tag3, 180), secondsInTag(record, &FeaturesConfig::tag4, 0));
 }

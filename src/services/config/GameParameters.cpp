@@ -9,6 +9,7 @@
 #include "foundation/state/Globals.h"
 #include "foundation/util/Utillites.h"
 #include "platform/storage/Preferences.h"
+#include "services/config/RemoteFeatures.h"
 
 namespace pellora {
 
@@ -92,7 +93,7 @@ void applyGameParameters(const FeaturesConfig& record) {
     const auto entries = fromJsonOrThrow<std::vector<Game_Config>>(record.tag5);
     if (!entries) return;
 
-    const auto given = numberOrZero<float>(record.tag4);
+    const float given = RemoteFeatures::getFloatValueFromString(record.tag4, minPixelWeightage);
     const float zqWeightage = given > minPixelWeightage ? given : globals().pixelWeightage;
     for (const Game_Config& entry : *entries) applyEntry(entry, zqWeightage);
 }

@@ -5,6 +5,7 @@
 #include "foundation/core/Singleton.h"
 #include "foundation/json/Json.h"
 #include "foundation/state/UIGlobals.h"
+#include "foundation/util/CallStack.h"
 #include "foundation/util/Utillites.h"
 #include "platform/location/IpLocation.h"
 #include "platform/push/Push.h"
@@ -44,7 +45,7 @@ void onLocationAnswer(const platform::Answer<std::string>& answer) {
         if (location->country.empty()) throw JsonError("The reply names no country");
         applyLocation(*location);
     } catch (const JsonError& error) {
-        logError("Exception: {}", error.what());
+        logError("Exception: {}\n{}", error.what(), callStackText());
     }
 }
 

@@ -56,7 +56,7 @@ void IAPManager::onCreate() {
 void IAPManager::InitializeIAP() {
     if (IsInitialized()) return;
     store().initialize(storeListing(), this, [this](const platform::Outcome& outcome) {
-        if (!outcome.ok()) return logInfo("The store could not be set up: {}", *outcome.error);
+        if (!outcome.ok()) return OnInitializeFailed(*outcome.error);
         OnInitialized();
     });
 }
@@ -64,6 +64,10 @@ void IAPManager::InitializeIAP() {
 void IAPManager::OnInitialized() {
     connected_ = true;
     restoreAdFree();
+}
+
+void IAPManager::OnInitializeFailed(const std::string& error) {
+    logInfo("The store could not be set up: {}", error);
 }
 
 void IAPManager::relistProducts() {
@@ -96,7 +100,9 @@ bool IAPManager::restoreAdFree() const {
 
 // A payment that is not confirmed here comes back at the next start.
 void IAPManager::HandlePurchase(const platform::Purchase& purchase) {
-    logInfo("ZT: HandlePurchase: {}", purchase.productId);
+    const std::optional<platform::Product> listed = store().product(purchase.productId);
+    const bool lasts = listed && listed->kind == platform::ProductKind::NonConsumable;
+    logInfo("ZT: HandlePurchase: {}, {}", purchase.productId, lasts ? "NonConsumable" : "Consumable");
     if (!globals().userProfile) return;
     if (isAlreadyGranted(purchase.transactionId)) {
         confirmOnceSaved(purchase);

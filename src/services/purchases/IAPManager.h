@@ -35,6 +35,7 @@ private:
     void onStart() override { InitializeIAP(); }
 
     void OnInitialized();
+    static void OnInitializeFailed(const std::string& error);
     void HandlePurchase(const platform::Purchase& purchase);
     void OnPurchaseFailed(const std::string& productId, platform::PurchaseFailure reason);
 

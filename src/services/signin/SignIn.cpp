@@ -80,6 +80,11 @@ void startUpAgain() {
     appManager().appStartUp([](int status) { appManager().answerStatus(status); });
 }
 
+void SocialLogout_AppStartUpDoneDelegate(int status) {
+    if (Profile stored = DatabaseManager::GetUserProfile()) globals().userProfile = std::move(stored);
+    appManager().answerStatus(status);
+}
+
 void announceUserId() {
     platform::analytics().setUserId(globals().userProfile->userId);
     platform::crashReporter().setUserId(globals().userProfile->userId);
@@ -194,15 +199,13 @@ void SignIn::checkIfUserAlreadySocialUser(int status, Profile resObj) {
     announceUserId();
 }
 
-void SignIn::SocialLogout(const StatusCallBackDelegate& statusCallBackMethod) {
-    if (!Utillites::isInternetAvailable()) return statusCallBackMethod(Constants::Failure);
+void SignIn::SocialLogout(Lifetime owner, StatusCallBackDelegate statusCallBackMethod) {
+    appManager().oweStatus(std::move(owner), std::move(statusCallBackMethod));
+    if (!Utillites::isInternetAvailable()) return appManager().answerStatus(Constants::Failure);
     syncUserProgressWithServer();
     social().logOut();
     DatabaseManager::CleanLocalDataBaseOnFBLogout();
-    appManager().appStartUp([&](int status) {
-        if (Profile stored = DatabaseManager::GetUserProfile()) globals().userProfile = std::move(stored);
-        statusCallBackMethod(status);
-    });
+    appManager().appStartUp(SocialLogout_AppStartUpDoneDelegate);
     appManager().deleteSavedGame();
 }
 

@@ -43,7 +43,7 @@ public:
     /// The merge, as for Apple; a `status` other than `Success` logs the player out.
     void checkIfUserAlreadySocialUser(int status, std::shared_ptr<UserProfile> resObj);
     /// Forgets the player, and starts the services again for a new one. Answers before it returns.
-    void SocialLogout(const StatusCallBackDelegate& statusCallBackMethod);
+    void SocialLogout(Lifetime owner, StatusCallBackDelegate statusCallBackMethod);
     void syncUserProgressWithServer();
 
 private:

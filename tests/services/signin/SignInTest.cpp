@@ -75,7 +75,7 @@ TEST_F(SignInTest, WithoutAnAccountEverySignInFails) {
     appManager().linkSocialUser(appOwner(), record());
     runFrames(3);
     platform::settings().online = false;
-    appManager().SocialLogout(record());
+    appManager().SocialLogout(appOwner(), record());
     EXPECT_THAT(answers, ElementsAre(-100, -100, -100));
 }
 
@@ -110,7 +110,7 @@ TEST_F(SignInTest, ABetterCloudProfileTakesOverUntilTheLogout) {
     EXPECT_EQ(profile().facebookId, "social-user");
     EXPECT_EQ(events("identity", "crash").back()["params"]["userId"], "cloud-id");
 
-    appManager().SocialLogout(record());
+    appManager().SocialLogout(appOwner(), record());
     EXPECT_THAT(answers, ElementsAre(100, 100));
     EXPECT_FALSE(platform::social().isLoggedIn());
     EXPECT_EQ(profile().loginType, LoginTypes::Non);
