@@ -66,6 +66,9 @@ TEST(DateTimeTest, CountsTicksFromYearOneAndRefusesImpossibleDates) {
 
 TEST(StringsTest, CutsByCharacterAndReadsOnlyWholeNumbers) {
     EXPECT_EQ(firstCharacters("é🇳🇱e\u0301z", 3), "é🇳🇱e\u0301");
+    EXPECT_EQ(inVisualOrder("Ann 12"), "Ann 12");
+    EXPECT_EQ(inVisualOrder("\u05D0\u05D1 12"), "12 \u05D1\u05D0");
+    EXPECT_EQ(inVisualOrder("\u0628\u0627"), "\uFE8E\uFE91");
     EXPECT_EQ(toUpper("straße"), "STRASSE");
     EXPECT_EQ(grouped(-1234567), "-1,234,567");
     EXPECT_EQ(parseNumber<float>(" +1.5 "), 1.5f);

@@ -100,9 +100,11 @@ TEST_F(Texts, OutlineAndShadowKeepTheirOwnColours) {
 TEST_F(Texts, OtherFontsFillInAndFlagsAreOnePictureInTheirOwnColours) {
     text.setText("\uFFFD");
     const Rect unknown = ink();
-    text.setText("Ж");
-    EXPECT_FALSE(ink().empty());
-    EXPECT_NE(ink(), unknown);
+    for (const char* letter : {"Ж", "砂", "한"}) {
+        text.setText(letter);
+        EXPECT_FALSE(ink().empty()) << letter;
+        EXPECT_NE(ink(), unknown) << letter;
+    }
 
     text.color = green;
     text.setText("🇫🇷");

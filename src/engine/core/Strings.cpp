@@ -10,7 +10,9 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/ubiditransform.h>
 #include <unicode/unistr.h>
+#include <unicode/ushape.h>
 #include <unicode/utext.h>
 
 namespace pellora {
@@ -76,6 +78,18 @@ std::string firstCharacters(std::string_view text, int count) {
         result += character;
     }
     return result;
+}
+
+std::string inVisualOrder(std::string_view line) {
+    const icu::UnicodeString logical = toUnicode(line);
+    std::u16string visual(logical.length() + 1, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const uint32_t length = ubiditransform_transform(
+        nullptr, logical.getBuffer(), logical.length(), visual.data(), static_cast<int32_t>(visual.size()),
+        UBIDI_DEFAULT_LTR, UBIDI_LOGICAL, UBIDI_LTR, UBIDI_VISUAL, UBIDI_MIRRORING_ON, U_SHAPE_LETTERS_SHAPE,
+        &status);
+    if (U_FAILURE(status)) return std::string(line);
+    return toUtf8({visual.data(), static_cast<int32_t>(length)});
 }
 
 std::string toUpper(std::string_view text) {

@@ -19,6 +19,10 @@ std::vector<std::string_view> characters(std::string_view text);
 int characterCount(std::string_view text);
 std::string firstCharacters(std::string_view text, int count);
 
+/// One line in the order and the joined forms in which it is drawn from left to right. Only Arabic and Hebrew
+/// change.
+std::string inVisualOrder(std::string_view line);
+
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 /// Compares ASCII letters without regard to case, and all other bytes as they are.

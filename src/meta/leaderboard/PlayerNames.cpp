@@ -23,7 +23,7 @@ std::string shortPlayerName(std::string_view name, bool forDeveloper) {
         if (forDeveloper) return line;
         return "Guest... " + line.substr(firstCharacters(line, length - guestTail).size());
     }
-    return length > longestName ? firstCharacters(line, cutName) + "..." : line;
+    return inVisualOrder(length > longestName ? firstCharacters(line, cutName) + "..." : line);
 }
 
 std::string getTextTag(float aspect) {

@@ -13,6 +13,7 @@ namespace pellora {
 
 namespace {
 constexpr const char* emojiFile = "NotoColorEmoji.ttf";
+constexpr const char* eastAsianFile = "wqy-microhei.ttc";
 constexpr const char* replacementCharacter = "\uFFFD";
 constexpr char32_t asEmojiSelector = 0xFE0F;
 /// A pile of accents from a hostile name is cut to this many code points; the longest emoji has ten.
@@ -106,7 +107,7 @@ Glyph GlyphLibrary::describe(Font font, std::string character) {
     // The icons come early, because DejaVu has letters of its own at some of their code points.
     const bool icon = u_charType(static_cast<UChar32>(base)) == U_PRIVATE_USE_CHAR;
     for (const char* file :
-         {fileOf(icon ? Font::Icons : font), fallbackFileOf(font), fileOf(Font::DejaVuSans)}) {
+         {fileOf(icon ? Font::Icons : font), fallbackFileOf(font), fileOf(Font::DejaVuSans), eastAsianFile}) {
         Typeface& candidate = face(file);
         if (!candidate.has(base)) continue;
         const Rect ink = candidate.inkBounds(base);
