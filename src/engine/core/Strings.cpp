@@ -84,10 +84,10 @@ std::string inVisualOrder(std::string_view line) {
     const icu::UnicodeString logical = toUnicode(line);
     std::u16string visual(logical.length() + 1, u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    const uint32_t length = ubiditransform_transform(
-        nullptr, logical.getBuffer(), logical.length(), visual.data(), static_cast<int32_t>(visual.size()),
-        UBIDI_DEFAULT_LTR, UBIDI_LOGICAL, UBIDI_LTR, UBIDI_VISUAL, UBIDI_MIRRORING_ON, U_SHAPE_LETTERS_SHAPE,
-        &status);
+    const uint32_t length =
+        ubiditransform_transform(nullptr, logical.getBuffer(), logical.length(), visual.data(),
+                                 static_cast<int32_t>(visual.size()), UBIDI_DEFAULT_LTR, UBIDI_LOGICAL,
+                                 UBIDI_LTR, UBIDI_VISUAL, UBIDI_MIRRORING_ON, U_SHAPE_LETTERS_SHAPE, &status);
     if (U_FAILURE(status)) return std::string(line);
     return toUtf8({visual.data(), static_cast<int32_t>(length)});
 }
