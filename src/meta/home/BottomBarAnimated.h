@@ -50,7 +50,7 @@ private:
     void onStart() override;
 
     void buildLayout();
-    Button& addSlot(const char* name, int place);
+    Button& addSlot(const char* name, const char* caption, int place);
     void addTab(BottomButtonType type, const char* name, const char* glyph, const char* caption, int place);
 
     void OnBtnClick(const BottomBarBtnType& btn);
@@ -64,6 +64,8 @@ private:
     /// Lowers every other entry. Its icon and label grow over `growSeconds`.
     void raiseOnly(const UIBtnsData& chosen, float growSeconds);
 
+    /// Carries a dim caption for each slot, which the selection covers.
+    Node* ground_ = nullptr;
     Node* loadingImage = nullptr;
     Node* btnBgRect = nullptr;
     Node* selectedBgRect = nullptr;

@@ -5,13 +5,17 @@ namespace pellora {
 
 namespace {
 constexpr float barHeight = kit::metrics::tabBarHeight;
-constexpr float iconSize = 64;
+constexpr float widestRow = 1240;
+constexpr int slotCount = 5;
+constexpr float iconSize = 66;
+constexpr float iconY = 12;
+constexpr float captionY = -50;
+constexpr float selectedCaptionY = -24;
 constexpr float markerRadius = 40;
 constexpr Color barColor = Color::hex(0x1A1247);
 
-/// Seven slots, and room at each end for the selection, which is wider than a slot.
 float slotWidth() {
-    return std::min(Canvas::width(), 1240.0f) / 7.3f;
+    return std::min(Canvas::width(), widestRow) / slotCount;
 }
 
 Node& addCover(Node& bar, const char* name) {
@@ -19,53 +23,63 @@ Node& addCover(Node& bar, const char* name) {
     cover.blocksPointer = true;
     return cover.node();
 }
+
+/// It rests at local y 0.
+Node& addIcon(Node& slot, const char* glyph) {
+    return kit::icon(slot.addChild("rest").at(0, iconY), glyph, iconSize, kit::colors::faintText).node();
+}
 }  // namespace
 
 void BottomBarAnimated::buildLayout() {
     node().anchor(Anchor::Bottom).sized(0, barHeight).stretchX();
-    addCover(node(), "ground");
+    ground_ = &addCover(node(), "ground");
 
     // The marker runs on below the screen, which hides its lower corners.
     const kit::ToneColors violet = kit::colorsOf(kit::Tone::Plain);
+    btnBgRect = &ground_->addChild("tab-size").sized(slotWidth() * 0.78f, barHeight);
     selectedBgRect = &node().addChild("selection").anchor(Anchor::Bottom).sized(slotWidth(), barHeight);
     selectedBgRect->addChild("marker")
         .stretch({.bottom = -markerRadius})
         .add<Shape>(ShapeStyle{markerRadius, violet.top, violet.bottom});
 
-    addTab(BottomButtonType::Shop, "shop", kit::icons::cart, "Shop", -3);
-    addTab(BottomButtonType::Leaderboard, "leaderboard", kit::icons::trophy, "Ranks", -2);
+    addTab(BottomButtonType::Shop, "shop", kit::icons::cart, "Shop", -2);
+    addTab(BottomButtonType::Leaderboard, "leaderboard", kit::icons::trophy, "Ranks", -1);
     addTab(BottomButtonType::Home, "home", kit::icons::home, "Home", 0);
-    addTab(BottomButtonType::achiv, "rate", kit::icons::star, "Rate", 1);
-    addTab(BottomButtonType::Share, "share", kit::icons::share, "Share", 2);
-    addTab(BottomButtonType::settings, "settings", kit::icons::gear, "Settings", 3);
+    addTab(BottomButtonType::achiv, "rate", kit::icons::star, "Rate", 2);
+
+    dailyButton_ = &addSlot("daily", "Daily", 1);
+    dailyBadge_ = &kit::badge(addIcon(dailyButton_->node(), kit::icons::gift)).node().sized(32, 32).at(8, 10);
 
     UIBtnsData bareHome = entryOf(BottomButtonType::Home);
     bareHome.type = BottomButtonType::None;
     uIBtnsDatas.push_back(bareHome);
-    btnBgRect = bareHome.btn;
 
-    dailyButton_ = &addSlot("daily", -1);
-    Node& gift = kit::icon(dailyButton_->node(), kit::icons::gift, iconSize, kit::colors::faintText).node();
-    dailyBadge_ = &kit::badge(gift).node().sized(30, 30).at(-4, 4);
+    // The home screen has buttons of its own for these two, so their selection slides out of the bar.
+    Node& beyond = node().addChild("beyond").at(Canvas::width(), 0);
+    Node& blank = beyond.addChild("blank").add<Text>().node();
+    for (const BottomButtonType type : {BottomButtonType::settings, BottomButtonType::Share})
+        uIBtnsDatas.push_back({type, &blank, &blank, &beyond});
 
     loadingImage = &addCover(node(), "loading");
 }
 
-Button& BottomBarAnimated::addSlot(const char* name, int place) {
+Button& BottomBarAnimated::addSlot(const char* name, const char* caption, int place) {
+    const float x = static_cast<float>(place) * slotWidth();
+    kit::label(*ground_, caption, kit::fontSize::small, kit::colors::faintText).node().at(x, captionY);
     Button& button = kit::tapArea(node(), name);
-    button.node().sized(slotWidth(), barHeight).at(static_cast<float>(place) * slotWidth(), 0);
+    button.node().sized(slotWidth(), barHeight).at(x, 0);
     return button;
 }
 
 void BottomBarAnimated::addTab(BottomButtonType type, const char* name, const char* glyph,
                                const char* caption, int place) {
-    Button& button = addSlot(name, place);
+    Button& button = addSlot(name, caption, place);
     Node& slot = button.node();
     const auto& tab = slot.add<BottomBarBtnType>(type);
     button.onClick.add(this, [this, &tab] { OnBtnClick(tab); });
 
-    Node& image = kit::icon(slot, glyph, iconSize, kit::colors::faintText).node();
-    Node& text = kit::label(slot, caption, kit::fontSize::small).node().sized(slotWidth(), 50).at(0, -32);
+    Node& image = addIcon(slot, glyph);
+    Node& text = kit::label(slot, caption, kit::fontSize::body).node().at(0, selectedCaptionY);
     text.scale = Vec2(0);
     uIBtnsDatas.push_back({type, &image, &text, &slot});
 }

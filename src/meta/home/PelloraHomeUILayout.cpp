@@ -40,7 +40,7 @@ void PelloraHomeUI::buildTopBar() {
     kit::icon(score, kit::icons::trophy, 50, kit::colors::gold);
     bestScoreText = &kit::word(score, "", 52, kit::colors::gold);
 
-    kit::iconButton(*topBar, "home-settings", kit::icons::gear)
+    kit::iconButton(*topBar, "settings", kit::icons::gear)
         .at(Anchor::Right, -kit::metrics::margin, -6)
         .onClick(this, &PelloraHomeUI::OnBtnSettingsClick);
 }
@@ -62,7 +62,7 @@ void PelloraHomeUI::buildScoreCard() {
         .sized(dunes.size().x, dunes.size().y)
         .add<Image>(dunes);
 
-    Button& share = kit::tapArea(card, "home-share");
+    Button& share = kit::tapArea(card, "share");
     share.node().anchor(Anchor::TopRight).sized(130, 130);
     kit::icon(share.node(), kit::icons::share, 50, kit::colors::faintText);
     share.onClick.add(this, &PelloraHomeUI::onBtnShareClick);

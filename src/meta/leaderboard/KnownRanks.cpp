@@ -40,7 +40,7 @@ int getUserRank(int type) {
     return board ? board->rank.get() : 0;
 }
 
-void logBoardEvent(int type, const std::string& origin) {
+void logEvents(int type, const std::string& origin) {
     const RankedBoard* board = rankedBoard(type);
     if (!board) return;
     appManager().sendAttributionEventWithBase(

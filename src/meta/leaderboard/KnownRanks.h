@@ -11,6 +11,6 @@ void saveUserRank(int rank, int type);
 int getUserRank(int type);
 
 /// Tells attribution that a board was asked for. `origin` names the screen that opened the leaderboard.
-void logBoardEvent(int type, const std::string& origin);
+void logEvents(int type, const std::string& origin);
 
 }  // namespace pellora

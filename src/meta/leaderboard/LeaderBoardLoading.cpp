@@ -34,11 +34,15 @@ std::vector<LeaderBoard> storedRows(const std::string& key) {
     return appManager().getSavedLB(key).value_or(std::vector<LeaderBoard>());
 }
 
+DateTime getLeagueEndDt() {
+    return globals().installDt;
+}
+
 Contestant thisPlayer() {
     return {.country = globals().userProfile->country,
             .bestScore = appManager().getUserMaxScore(),
-            .leagueStart = getLeagueStartDt(globals().installDt, clocks().now()),
-            .leagueEnd = globals().installDt};
+            .leagueStart = getLeagueStartDt(getLeagueEndDt(), clocks().now()),
+            .leagueEnd = getLeagueEndDt()};
 }
 
 LeaderBoard ownRow(std::int64_t playersAbove, int type) {
@@ -59,7 +63,7 @@ void LeaderBoardScreen::loadLeaderboard(int type, bool isFirst) {
     isLoaderShown = true;
     screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = ownedBy(this, [this] { onLoaderPop(); })});
     // Before any answer, so that it tells the rank that was known until now.
-    logBoardEvent(type, eventVal2);
+    logEvents(type, eventVal2);
 
     if (checkAndLoadOfflineLB(type, isFirst)) {
         delayedCall(request, shortWaitSeconds, [this] { popLoader(); });
@@ -73,7 +77,7 @@ void LeaderBoardScreen::loadLeaderboard(int type, bool isFirst) {
 bool LeaderBoardScreen::checkAndLoadOfflineLB(int type, bool isFirst) {
     if (Rows rows = storedRows(pageKey(type)); !rows.empty()) {
         AppManager::showDebugLog(fmt::format("Offline LB: {}", type));
-        onBoardLoaded(std::move(rows));
+        getLeaderboardCallback(std::move(rows));
         return true;
     }
     if (isFirst) {
@@ -90,16 +94,15 @@ void LeaderBoardScreen::FetchLBDataFromCloud() {
         [this](const platform::Answer<std::vector<platform::Document>>& found) {
             if (found.error) return onBoardFailed(*found.error);
             popLoader();
-            onBoardLoaded(readBoardRows(found.value, calledLBType));
+            getLeaderboardCallback(readBoardRows(found.value, calledLBType));
         });
 }
 
-void LeaderBoardScreen::onBoardLoaded(Rows rows) {
+void LeaderBoardScreen::getLeaderboardCallback(Rows rows) {
     isOneTimeLoaded = true;
     setCurrentLBBtn(calledLBType);
-    populateLVLeaderboard(rows);
+    loadLBUI(rows);
     if (rows.empty()) return;
-    if (!ownIndex && displayLBType != LeaderBoardTypes::FRIENDS) loadOwnRank();
     checkAndShowNameChangeDialog();
     appManager().saveLB(rows, pageKey(calledLBType));
 }
@@ -111,13 +114,15 @@ void LeaderBoardScreen::onBoardFailed(const std::string& reason) {
                          InfoData{.title = Texts::errorTitle,
                                   .infoText = Texts::noInternetMsg,
                                   .textAlignment = Anchor::Bottom,
-                                  .onPop = ownedBy(opening, [this] { popIfNothingShown(); })});
+                                  .onPop = ownedBy(opening, [this] { onErrorInfoDialogPop(); })});
 }
 
-void LeaderBoardScreen::loadOwnRank() {
+void LeaderBoardScreen::loadLBUI(Rows& rows) {
+    populateLVLeaderboard(rows);
+    if (rows.empty() || ownIndex || displayLBType == LeaderBoardTypes::FRIENDS) return;
     const Rows stored = storedRows(ownPageKey(displayLBType));
     if (stored.empty()) return FetchOwnRank();
-    onOwnRankLoaded(stored.front());
+    getMyLeaderBoardRankCallback(stored.front());
 }
 
 void LeaderBoardScreen::FetchOwnRank() {
@@ -126,11 +131,11 @@ void LeaderBoardScreen::FetchOwnRank() {
     if (!cloud || !query) return logWarning("No own rank for board {}", displayLBType);
     cloud->count(*query, request, [this](const platform::Answer<std::int64_t>& above) {
         if (above.value < 1) return logWarning("No own rank: {}", above.error.value_or("nobody is above"));
-        onOwnRankLoaded(ownRow(above.value, calledLBType));
+        getMyLeaderBoardRankCallback(ownRow(above.value, calledLBType));
     });
 }
 
-void LeaderBoardScreen::onOwnRankLoaded(const LeaderBoard& row) {
+void LeaderBoardScreen::getMyLeaderBoardRankCallback(const LeaderBoard& row) {
     saveUserRank(row.rank, displayLBType);
     appManager().saveLB({row}, ownPageKey(displayLBType));
     populateUserLBData(row);
@@ -138,9 +143,13 @@ void LeaderBoardScreen::onOwnRankLoaded(const LeaderBoard& row) {
 }
 
 void LeaderBoardScreen::onLoaderPop() {
+    onLoaderPop_Leaderboard();
+    popIfNothingShown();
+}
+
+void LeaderBoardScreen::onLoaderPop_Leaderboard() {
     isLoaderShown = false;
     request.cancelAll();
-    popIfNothingShown();
 }
 
 void LeaderBoardScreen::popLoader() {

@@ -30,7 +30,7 @@ void LeaderBoardScreen::populateLVLeaderboard(Rows& rows) {
     if (own != rows.end()) {
         own->firstName = "YOU";
         ownIndex = static_cast<int>(own - rows.begin());
-        delayedCall(filling, snapDelay, [this, index = *ownIndex] { showOwnRowInList(index); });
+        delayedCall(filling, snapDelay, [this, index = *ownIndex] { ShowLBUserStickyScore(index); });
     }
 
     // The player's row must exist before the list can scroll to it.
@@ -47,7 +47,7 @@ ListViewItemDesc LeaderBoardScreen::describeRow(const LeaderBoard& row, int inde
     const int avatar = isOwn ? ownAvatarNumber() : avatarNumber(row.avatar);
     return {.rowIndex = std::to_string(index + 1),
             .leftImage1Url = row.userImgUrl == "0" ? std::string() : row.userImgUrl.str(),
-            .leftText1 = shortPlayerName(row.firstName, Globals::DevUser()),
+            .leftText1 = getPlayerName(row.firstName, Globals::DevUser()),
             .rightText1 = grouped(row.score),
             .leftImage1Sprite = avatarSprite(avatar),
             .leftImage2Sprite = getUserFlag(row.country),
@@ -59,7 +59,7 @@ Sprite LeaderBoardScreen::getUserFlag(const std::string& country) const {
     return displayLBType == LeaderBoardTypes::COUNTRY ? view->tabFlagImage->sprite : countryFlag(country);
 }
 
-void LeaderBoardScreen::showOwnRowInList(int index) {
+void LeaderBoardScreen::ShowLBUserStickyScore(int index) {
     ListViewManager& list = *view->lvLeaderboard;
     if (index >= rowsInView) list.snapTo(list.itemList()[index - rowsAboveOwn]->node());
     list.SetUpLBForUserStickyScore(index, true);

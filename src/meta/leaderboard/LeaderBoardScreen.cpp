@@ -44,9 +44,9 @@ void LeaderBoardScreen::onCreate() {
     view->page.closeButton().onClick.add(this, &LeaderBoardScreen::OnBtnBack);
     view->btnUserImage->onClick.add(this, &LeaderBoardScreen::onBtnUserImageClick);
     view->userLB->leftImageButton->onClick.add(this, &LeaderBoardScreen::onBtnUserImageClick);
-    view->btnGroup->onClick.add(this, [this] { onBtnTabClick(GROUP); });
-    view->btnGlobal->onClick.add(this, [this] { onBtnTabClick(GLOBAL); });
-    view->btnCountry->onClick.add(this, [this] { onBtnTabClick(COUNTRY); });
+    view->btnGroup->onClick.add(this, &LeaderBoardScreen::onBtnByGroupClick);
+    view->btnGlobal->onClick.add(this, &LeaderBoardScreen::onBtnGlobalClick);
+    view->btnCountry->onClick.add(this, &LeaderBoardScreen::onBtnByCountryClick);
 }
 
 void LeaderBoardScreen::Init(const std::any& data) {

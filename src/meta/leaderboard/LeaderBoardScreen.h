@@ -29,6 +29,7 @@ public:
     void onBtnLBScoreModeClick();
     const char* scoreBtnStatusText() const { return isFullScoreDisplayStatus ? "Short Score" : "Full Score"; }
     void onSocialLoginPop();
+    void refreshListViewScroll() const { view->lvLeaderboard->refreshListViewScroll(); }
     /// The selected tab's board: its best hundred, or the ranks around the player.
     int getSelectedLBType(bool isTop100) const;
 
@@ -40,6 +41,9 @@ private:
     void onCreate() override;
     void showOwnCountry();
     void startAnim();
+    void onBtnByGroupClick() { onBtnTabClick(LeaderBoardTypes::GROUP); }
+    void onBtnGlobalClick() { onBtnTabClick(LeaderBoardTypes::GLOBAL); }
+    void onBtnByCountryClick() { onBtnTabClick(LeaderBoardTypes::COUNTRY); }
     void onBtnTabClick(int type);
     void onBtnPeriodClick(int type);
     void setCurrentLBBtn(int type);
@@ -54,12 +58,16 @@ private:
     void loadLeaderboard(int type, bool isFirst);
     bool checkAndLoadOfflineLB(int type, bool isFirst);
     void FetchLBDataFromCloud();
-    void onBoardLoaded(Rows rows);
+    void getLeaderboardCallback(Rows rows);
     void onBoardFailed(const std::string& reason);
-    void loadOwnRank();
+    void onErrorInfoDialogPop() { popIfNothingShown(); }
+    /// Fills the list, and asks for the rank of a player who is not in it.
+    void loadLBUI(Rows& rows);
     void FetchOwnRank();
-    void onOwnRankLoaded(const LeaderBoard& row);
+    void getMyLeaderBoardRankCallback(const LeaderBoard& row);
     void onLoaderPop();
+    /// Gives the request up and leaves the screen open.
+    void onLoaderPop_Leaderboard();
     void popLoader();
 
     // The rows, in LeaderBoardRows.cpp.
@@ -67,7 +75,7 @@ private:
     void populateLVLeaderboard(Rows& rows);
     ListViewItemDesc describeRow(const LeaderBoard& row, int index) const;
     Sprite getUserFlag(const std::string& country) const;
-    void showOwnRowInList(int index);
+    void ShowLBUserStickyScore(int index);
     void populateUserLBData(const LeaderBoard& userData);
     /// After the player may have chosen another avatar.
     void refreshOwnPictures();

@@ -16,7 +16,7 @@ bool isGuestName(std::string_view name) {
     return name.find("Guest") != name.npos;
 }
 
-std::string shortPlayerName(std::string_view name, bool forDeveloper) {
+std::string getPlayerName(std::string_view name, bool forDeveloper) {
     std::string line = replaceAll(name, "\n", " ");
     const int length = characterCount(line);
     if (isGuestName(line)) {

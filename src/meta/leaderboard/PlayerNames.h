@@ -10,7 +10,7 @@ namespace pellora {
 bool isGuestName(std::string_view name);
 
 /// On one line, and short enough for a row. A developer sees a guest's whole name.
-std::string shortPlayerName(std::string_view name, bool forDeveloper);
+std::string getPlayerName(std::string_view name, bool forDeveloper);
 
 /// The markup that gives digits one width on a screen of that shape (width over height). No row uses it.
 std::string getTextTag(float aspect);

@@ -9,8 +9,8 @@
 namespace pellora {
 
 namespace {
-constexpr std::array<const char*, avatarCount> faces{"🦊", "🐼", "🐯", "🐸", "🐵", "🐨",
-                                                     "🦁", "🐰", "🐷", "🐱", "🐶", "🦄"};
+constexpr std::array<const char*, avatarCount> userDPSprites{"🦊", "🐼", "🐯", "🐸", "🐵", "🐨",
+                                                             "🦁", "🐰", "🐷", "🐱", "🐶", "🦄"};
 }  // namespace
 
 int avatarNumber(int stored) {
@@ -26,7 +26,7 @@ int ownAvatarNumber() {
 }
 
 Sprite avatarSprite(int number) {
-    return emojiSprite(faces[avatarNumber(number)]);
+    return emojiSprite(userDPSprites[avatarNumber(number)]);
 }
 
 }  // namespace pellora

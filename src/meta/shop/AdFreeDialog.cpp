@@ -64,7 +64,7 @@ void AdFreeDialog::onPurchaseEnded() {
             .infoText =
                 "You have successfully purchased VIP membership. Enjoy the AdFree version of the game.",
             .textAlignment = Anchor::TopLeft,
-            .onPop = ownedBy(this, [this] { close(); })};
+            .onPop = ownedBy(this, [this] { onSuccesfullPurchasingDialogPop(); })};
         if (const auto gained = std::int64_t{globals().userProfile->currency} - userCoins; gained > 0) {
             info.title = "ADFREE";
             info.infoText =

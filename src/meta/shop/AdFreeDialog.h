@@ -24,6 +24,7 @@ private:
     void initBtns(IAPProductDef product);
     void OnBtnClick();
     void onPurchaseEnded();
+    void onSuccesfullPurchasingDialogPop() { close(); }
 
     Node* dialog = nullptr;
     Button* adfreeBtn = nullptr;

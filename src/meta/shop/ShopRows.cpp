@@ -9,8 +9,8 @@
 namespace pellora {
 
 namespace {
-constexpr std::array packPictures{"shop/pack-handful", "shop/pack-pouch", "shop/pack-bucket",
-                                  "shop/pack-stash"};
+constexpr std::array leftImageSprites{"shop/pack-handful", "shop/pack-pouch", "shop/pack-bucket",
+                                      "shop/pack-stash"};
 
 void sortByOrder(std::vector<IAPProductDef>& products) {
     std::stable_sort(products.begin(), products.end(),
@@ -21,7 +21,7 @@ ListViewItemDesc packRow(const IAPProductDef& product, size_t picture) {
     ListViewItemDesc row;
     row.leftText1 = grouped(product.qty);
     row.leftText2 = product.name.str();
-    row.leftImage1Sprite = Sprite::art(packPictures[picture % packPictures.size()]);
+    row.leftImage1Sprite = Sprite::art(leftImageSprites[picture % leftImageSprites.size()]);
     row.leftImageMaskStatus = true;
     row.rightImage1Sprite = Sprite::art("gem");
     row.rightBtnText = shownPrice(product);

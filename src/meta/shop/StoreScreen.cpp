@@ -1,5 +1,7 @@
 #include "meta/shop/StoreScreen.h"
 
+#include <utility>
+
 #include "engine/time/Tween.h"
 #include "foundation/dialogs/CommonDialogs.h"
 #include "services/AppManager.h"
@@ -16,13 +18,18 @@ std::string shownPrice(const IAPProductDef& product) {
 
 void StoreScreen::CleanUp() {
     ClosableScreen::CleanUp();
-    waitingForResponse.cancelAll();
+    catalogueRequest.cancelAll();
+    // The tab bar can close the screen in the middle of the wait.
+    if (std::exchange(waitingForResponse, false)) screens().popScreen(ScreenType::Loader);
 }
 
 void StoreScreen::waitForCatalogue() {
-    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = ownedBy(this, [this] { close(); })});
-    appManager().getInAppProductListFromCloud(waitingForResponse,
-                                              [this](int, const auto&) { getInAppProductListCallBack(); });
+    screens().pushScreen(ScreenType::Loader,
+                         LoaderData{.onPop = ownedBy(this, [this] { onLoaderPopAtStart(); })});
+    waitingForResponse = true;
+    appManager().getInAppProductListFromCloud(catalogueRequest, [this](int, const auto&) {
+        if (std::exchange(waitingForResponse, false)) getInAppProductListCallBack();
+    });
 }
 
 void StoreScreen::closeWithMessage(const std::string& title, const std::string& message) {

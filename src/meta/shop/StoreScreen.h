@@ -31,10 +31,12 @@ protected:
     void askStore(Action request);
 
 private:
+    void onLoaderPopAtStart() { close(); }
     void onCallbackErrorDialogPop();
 
-    /// The wait for the catalogue, which ends with the screen.
-    Scope waitingForResponse;
+    /// The overlay is up for the catalogue. That wait ends with the screen.
+    bool waitingForResponse = false;
+    Scope catalogueRequest;
 };
 
 }  // namespace pellora

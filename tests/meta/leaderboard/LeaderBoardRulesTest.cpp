@@ -51,8 +51,8 @@ TEST_F(LeaderBoardRulesTest, NamesAreCutByCharacter) {
         {"123456789012🇵🇪4567", "123456789012🇵🇪..."},
         {"two\nlines", "two lines"},
     };
-    for (const auto& [name, shown] : cases) EXPECT_EQ(shortPlayerName(name, false), shown);
-    EXPECT_EQ(shortPlayerName("Guest 1741608000", true), "Guest 1741608000");
+    for (const auto& [name, shown] : cases) EXPECT_EQ(getPlayerName(name, false), shown);
+    EXPECT_EQ(getPlayerName("Guest 1741608000", true), "Guest 1741608000");
 }
 
 }  // namespace

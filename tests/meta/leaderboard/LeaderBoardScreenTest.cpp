@@ -228,6 +228,20 @@ TEST_F(LeaderBoardScreenTest, ANewAvatarShowsAtOnceAndACancelledOneIsNotKept) {
     }
 }
 
+TEST_F(LeaderBoardScreenTest, AWeeklyBoardListsEveryoneUnderTheTabOfTheLastBoard) {
+    start();
+    addPlayer("Early", 900, {{"installDt", "2025-03-01 00:00:00"}});
+    open();
+    screen().onBtnWeeklyClick();
+    runSeconds(3);
+    EXPECT_EQ(listedNames(), "Early YOU ");
+    EXPECT_EQ(events("attribution", "LB").size(), 1u);
+
+    screen().onBtnByTop100Click();
+    runSeconds(3);
+    EXPECT_EQ(listedNames(), "YOU ");
+}
+
 TEST_F(LeaderBoardScreenTest, TheScoreBatchChangesOnlyTheScores) {
     start();
     addPlayer("Cheat", 999'999);

@@ -61,6 +61,40 @@ TEST_F(ShopTest, AClosedShopNoLongerHoldsBackInterstitials) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(ShopTest, TheWaitForTheCatalogueEndsWithTheShop) {
+    platform::settings().adFill = false;
+    startServices();
+    DatabaseManager::SaveIAPConfig({});
+    openShop(true);
+    ASSERT_EQ(screens().GetCurrentScreenType(), ScreenType::Loader);
+    screens().popScreen(ScreenType::ShopManager);
+    runSeconds(3);
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(ShopTest, LocalPacksShowTheCataloguesPrices) {
+    std::vector products{product("free", IAPProductType::VIDEOAD, 2), product("a", IAPProductType::COINS, 1)};
+    products[1].localPrice = "0,99 €";
+    const auto rows = localPackRows(products);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].leftText1, "1500 diamonds");
+    EXPECT_EQ(rows[0].rightBtnText, "$1.00");
+    EXPECT_EQ(rows[0].leftImage1Sprite.name(), "shop/pack-pouch");
+    EXPECT_EQ(rows[1].rightBtnText, "");
+}
+
+TEST_F(ShopTest, ARestoreIsJudgedByTheProfile) {
+    startServices();
+    openShop();
+    waitFor("#restore");
+    tap("#restore");
+    profile().isAddFree = Status::YES;
+    waitFor("Purchases Restored successfully");
+    tap("#ok");
+    runSeconds(1);
+    EXPECT_FALSE(isVisible("#restore"));
+}
+
 TEST_F(ShopTest, TheRoomForTheTabBarIsSetAtEachOpening) {
     startServices();
     openShop(true);

@@ -1,0 +1,88 @@
+#include "engine/gfx/Image.h"
+#include "engine/gfx/Text.h"
+#include "meta/daily/DailyBonusScreen.h"
+#include "meta/home/BottomBarAnimated.h"
+#include "meta/home/PelloraHomeUI.h"
+#include "meta/rewards/RewardScreens.h"
+#include "support/ServicesTest.h"
+#include "support/Ui.h"
+
+namespace pellora {
+namespace {
+
+class HomeScreenTest : public ServicesTest {
+protected:
+    HomeScreenTest() {
+        for (const PrefabClass& screen : rewardScreens()) addScreen(screen);
+        for (const PrefabClass& screen : dailyBonusScreens()) addScreen(screen);
+        fakeScreen(ScreenType::ShopManager);
+        startServices();
+        showPanel(SceneName::Home);
+
+        auto& sky = canvas->addChild("sky").add<Image>();
+        Node& content = canvas->addChild("home-screen").stretch();
+        content.add<PelloraHomeUI>(sky, canvas->addChild("tab-bar").add<BottomBarAnimated>());
+        runSeconds(1);
+    }
+
+    static PelloraHomeUI& home() { return *PelloraHomeUI::Instance; }
+    static BottomBarAnimated& bar() { return *BottomBarAnimated::instance; }
+};
+
+TEST_F(HomeScreenTest, AWatchedVideoPaysOnceAndIsReported) {
+    const int gems = profile().currency + appManager().getRewardsCount(RewardTypes::VIDEOAD);
+    EXPECT_FALSE(isVisible("#video"));
+    home().onVideoAdBtnClick();
+    ASSERT_TRUE(runUntil([] { return screens().stackCount() == 0; }, 20));
+    EXPECT_EQ(profile().currency, gems);
+    EXPECT_EQ(home().gemsText->text(), std::to_string(gems));
+    EXPECT_EQ(events("analytics", "Home_Rv").size(), 1u);
+    EXPECT_EQ(events("attribution", "Home_Rv").size(), 1u);
+}
+
+TEST_F(HomeScreenTest, TheQuitQuestionCanBeAskedAgainAfterANo) {
+    for (const bool quits : {false, true}) {
+        home().ShowQuitPopUp();
+        runSeconds(1.5);
+        tap(quits ? "Yes" : "No");
+        EXPECT_EQ(engine().quitRequested(), quits);
+    }
+    EXPECT_TRUE(Globals::IsFirstSessionEnds());
+}
+
+TEST_F(HomeScreenTest, TheShareTabReturnsHomeUnlessAnotherIsChosen) {
+    bar().openTab(BottomButtonType::Share);
+    runSeconds(1);
+    EXPECT_EQ(bar().currentType, BottomButtonType::Home);
+    EXPECT_EQ(events("share").size(), 1u);
+
+    bar().openTab(BottomButtonType::Share);
+    tap("#shop");
+    runSeconds(1);
+    EXPECT_TRUE(screens().isScreenTypeInStack(ScreenType::ShopManager));
+}
+
+TEST_F(HomeScreenTest, ATabletSharesByMail) {
+    platform::device().model = "iPad13,1";
+    tap("#share");
+    runSeconds(1);
+    ASSERT_FALSE(events().empty());
+    EXPECT_NE(events().back().dump().find("mailto:?subject=Download%20Pellora&body="), std::string::npos);
+    EXPECT_TRUE(events("share").empty());
+}
+
+TEST_F(HomeScreenTest, ADeveloperCanClaimTheNextDayAtOnce) {
+    platform::prefs().setInt("IsDeveloperUser", 1);
+    const int gems = profile().currency;
+    tap("#daily");
+    for (int day = 0; day < 2; ++day) {
+        waitFor("#claim");
+        tap("#claim");
+        waitFor("Next Reward");
+        tap("#next-day");
+    }
+    EXPECT_EQ(profile().currency, gems + 10 + 15);
+}
+
+}  // namespace
+}  // namespace pellora
