@@ -1,5 +1,7 @@
 #include "session/SandGameManager.h"
 
+#include <utility>
+
 #include "board/difficulty/GameDifficultyManager.h"
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "board/progress/GameStatsManager.h"
@@ -30,7 +32,7 @@ void SandGameManager::onCreate() {
 }
 
 void SandGameManager::onEnable() {
-    ScreensManager::OnScreenPushed.add(this, [this](ScreenType) { CancelActivePiece(); });
+    ScreensManager::OnScreenPushed.add(this, &SandGameManager::Handle_ScreenPushed);
 }
 
 void SandGameManager::onDisable() {
@@ -62,6 +64,8 @@ void SandGameManager::SetupGame() {
 
 void SandGameManager::Init() {
     SetupGame();
+    // The last game's tray can be touched while the screen slides in.
+    CancelActivePiece();
     ui().SetupDevHud();
     GameStatsManager::Instance().StartTimeStat(gameTimers());
     ConstantInputOffset = {0, screenSize().y * globals().startingInputJump};
@@ -115,15 +119,16 @@ void SandGameManager::startNewGame() {
 void SandGameManager::Reset(bool didRevived) {
     if (didRevived) return Revive();
 
-    isInputEnabled = true;  // A revive that is cut short here would never give it back.
     clearProgress();
+    isInputEnabled = true;  // A bomb or a revive that is cut short here would never give it back.
     ui().SetPiece();
     PrefilledBoardImageDecoder::Instance().SelectAndGenerateBoard();
     reportGameEvent("New_Start");
     GameStatsManager::Instance().ResetTimeStat(gameTimers());
 }
 
-void SandGameManager::clearProgress() const {
+void SandGameManager::clearProgress() {
+    endInterventions();
     Globals::currentReviveCounts.set(0);
     GameDifficultyManager::Instance().ResetDifficultyLevel(0);
     globals().userProfile->setScore(0);
@@ -133,6 +138,12 @@ void SandGameManager::clearProgress() const {
     UpdateHUD();
     ui().DeactivateBombPopup();
     ui().Reset();
+}
+
+void SandGameManager::endInterventions() {
+    interventions_.cancelAll();
+    for (const Handle<Node>& bomb : std::exchange(bombsInFlight_, {})) bomb->destroy();
+    isReviving_ = false;
 }
 
 void SandGameManager::MoveToHome() {
@@ -145,14 +156,17 @@ void SandGameManager::MoveToHome() {
 
 void SandGameManager::MoveForTutorial() {
     // The demo gives the input back when it ends.
-    leaveBoard([this] { ui().RestartTutorial(); });
+    leaveBoard([this] {
+        endInterventions();
+        ui().RestartTutorial();
+    });
 }
 
 void SandGameManager::leaveBoard(Action leave) {
     ui().DeactivateBombPopup();
     isInputEnabled = false;
     goingForTransition = true;
-    if (board().fallingIsPaused || bombsInFlight_ > 0) {
+    if (board().fallingIsPaused || !bombsInFlight_.empty() || isReviving_) {
         delayedCall(this, leaveRetrySeconds, [this, leave = std::move(leave)] { leaveBoard(leave); });
         return;
     }

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Matrix.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
 #include "engine/time/Sequence.h"
 #include "foundation/records/SandColor.h"
 #include "foundation/screens/ScreenType.h"
@@ -57,7 +58,7 @@ public:
     void LoadOrNewGame();
     /// True runs the revive; false starts a new game, without saving it.
     void Reset(bool didRevived);
-    /// Both wait for a running clear or a flying bomb, and save the game.
+    /// Both wait for a running clear, a flying bomb or a revive, and save the game.
     void MoveToHome();
     void MoveForTutorial();
     void SetTile(int row, int col, SandColor baseColor, float darkenFactor) const;
@@ -79,6 +80,10 @@ public:
     /// Places the held piece where it is, or sends it back.
     void onPointerUp(Piece2D& piece);
     void CancelActivePiece();
+    void SetActivePiece(Piece2D& piece);
+    void UpdateInputStatus(bool enabled) { isInputEnabled = enabled; }
+    /// `position` is in world units; one outside the board gives the nearest cell.
+    CellIndex FindBoardCellFromPosition(Vec2 position) const;
 
     // The score and what follows from it (SessionScore.cpp).
 
@@ -136,14 +141,18 @@ private:
     void resumeGame();
     void startNewGame();
     /// Back to the score, the difficulty and the empty board of a new game.
-    void clearProgress() const;
-    /// Stops the input, and runs `leave` as soon as no clear is running and no bomb is flying.
+    void clearProgress();
+    /// Ends the bombs and the revive that are under way, so that they cannot reach the next board.
+    void endInterventions();
+    /// Stops the input, and runs `leave` as soon as no clear, flying bomb or revive is under way.
     void leaveBoard(Action leave);
 
+    void Handle_ScreenPushed(ScreenType type);
     void drag();
     void aimBomb();
     void place(Piece2D& piece, int row, int col);
     void CancelInput(Piece2D& piece);
+    Vec2 CalculteIncrementInPosition(Vec2 pointer) const { return pointer - lastMousePosition; }
     Vec2 CalculateSensitivePosition(Vec2 pointer) const;
     Vec2 CalculateFinlPosition(Vec2 pointer) const;
 
@@ -158,8 +167,8 @@ private:
 
     Sequence runBomb(CellIndex target);
     Sequence runRevive();
-    /// Gives the input back when it is done.
     void wipeBoard();
+    void finishRevive();
 
     /// 0 drags a piece by the pointer's amplified moves; any other value, by its way from the pick.
     int inputType = 0;
@@ -181,7 +190,10 @@ private:
     PatternWatch patternWatch_;
     /// The combo count at which the running combo's last free bomb fell.
     std::optional<int> lastRandomBombCombo;
-    int bombsInFlight_ = 0;
+    std::vector<Handle<Node>> bombsInFlight_;
+    bool isReviving_ = false;
+    /// Owns the steps of the bombs and of a revive.
+    Scope interventions_;
 };
 
 }  // namespace pellora

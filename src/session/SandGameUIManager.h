@@ -50,6 +50,7 @@ public:
     void OnBtnPauseClick();
     void OnBtnShopClick();
     void OnBtnVideoAdClick();
+    /// Neither power-up is sold while a lost board is being wiped or greyed out.
     void OnBtnMagicWondPowerupClick();
     void OnBtnBombPowerUpClick();
     void OnBtnBombPopupClose();

@@ -68,7 +68,7 @@ void SandGameManager::DestoryTilesFromBomb() {
     reportBomb();
     board().SetOrganizePause(true);
     ui().bombMenu->node().setActive(false);
-    startSequence(this, runBomb({targetTile.x, targetTile.y}));
+    startSequence(interventions_, runBomb({targetTile.x, targetTile.y}));
 }
 
 Sequence SandGameManager::runBomb(CellIndex target) {
@@ -81,13 +81,13 @@ Sequence SandGameManager::runBomb(CellIndex target) {
     const Handle<Node> bomb =
         showBomb(*ui().world, board().GetTilePosition(startRow, target.col), blastWidth / blastWidthPerBomb);
     tween::move(*bomb, centre, flightSeconds);
-    ++bombsInFlight_;
+    bombsInFlight_.push_back(bomb);
     co_await gameSeconds(flightSeconds);
-    --bombsInFlight_;
+    std::erase(bombsInFlight_, bomb);
 
     bomb->destroy();
-    // A menu that has been opened meanwhile is for the next bomb.
-    if (!ui().bombMenu->node().activeSelf()) OnDeactivateBombPU();
+    // The next bomb's menu or the wand, opened meanwhile, keeps the input for itself.
+    if (!ui().bombMenu->node().activeSelf() && !ui().hammerPowerUp->activeSelf()) OnDeactivateBombPU();
     const TileList blasted = blastAndScore(board(), target, ui().blockColorData);
     co_await gameSeconds(splashDelay);
 

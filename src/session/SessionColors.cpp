@@ -3,6 +3,7 @@
 #include "board/progress/MilestoneManager.h"
 #include "engine/core/Random.h"
 #include "session/SandGameUIManager.h"
+#include "session/SessionEvents.h"
 
 namespace pellora {
 
@@ -23,7 +24,7 @@ std::optional<DifficultyLevel> levelThatDeals(const GameDifficultyManager& diffi
 }  // namespace
 
 std::vector<std::vector<SandColor>> SandGameManager::SelectPiecesColors() {
-    if (ColorDealer::isFirstLinePending()) {
+    if (!isFirstLineCleared()) {
         return std::vector(traySlotCount, ColorDealer::PieceColors{ColorDealer::firstLineColor});
     }
 

@@ -36,10 +36,14 @@ void SandGameManager::onUpdate() {
     }
 }
 
+void SandGameManager::SetActivePiece(Piece2D& piece) {
+    activePiece = piece;
+}
+
 void SandGameManager::onPointerDown(Piece2D& piece) {
     if (!isInputEnabled || activePiece || board().isShapeWaiting || board().isTileOccupiedAboveLine()) return;
 
-    activePiece = piece;
+    SetActivePiece(piece);
     tween::cancel(piece.node());
     piece.activate();
     SoundManager::instance->PlayBlockPickSound();
@@ -66,7 +70,7 @@ void SandGameManager::drag() {
 }
 
 Vec2 SandGameManager::CalculateSensitivePosition(Vec2 pointer) const {
-    return activePiece->node().worldPosition() + (pointer - lastMousePosition) * globals().inputFactor;
+    return activePiece->node().worldPosition() + CalculteIncrementInPosition(pointer) * globals().inputFactor;
 }
 
 Vec2 SandGameManager::CalculateFinlPosition(Vec2 pointer) const {
@@ -80,12 +84,17 @@ void SandGameManager::onPointerUp(Piece2D& piece) {
 
     tween::cancel(piece.node());
     piece.inputsDisabled = true;
-    const SimpleTile& cell = board().GetTileAtPosition(piece.minGameObj->worldPosition());
+    const CellIndex cell = FindBoardCellFromPosition(piece.minGameObj->worldPosition());
     if (board().CanPlacePiece(piece.shapeMatrix, cell.row, cell.col)) {
         place(piece, cell.row, cell.col);
     } else {
         CancelInput(piece);
     }
+}
+
+CellIndex SandGameManager::FindBoardCellFromPosition(Vec2 position) const {
+    const SimpleTile& tile = board().GetTileAtPosition(position);
+    return {tile.row, tile.col};
 }
 
 void SandGameManager::place(Piece2D& piece, int row, int col) {
@@ -108,6 +117,10 @@ void SandGameManager::place(Piece2D& piece, int row, int col) {
     piece.inputsDisabled = false;
 }
 
+void SandGameManager::Handle_ScreenPushed(ScreenType /*type*/) {
+    CancelActivePiece();
+}
+
 void SandGameManager::CancelActivePiece() {
     if (activePiece) CancelInput(*activePiece);
 }
@@ -125,7 +138,7 @@ void SandGameManager::aimBomb() {
     if (!pressReachedBoard_ || !pointerReachesBoard() || input().pointerCancelled()) return;
     if (!ui().payGems(globals().bombPowerUpCost)) return ui().DeactivateBombPopup();
 
-    const SimpleTile& cell = board().GetTileAtPosition(pointerInWorld());
+    const CellIndex cell = FindBoardCellFromPosition(pointerInWorld());
     isBombActivated = false;
     targetTile = {cell.row, cell.col};
     DestoryTilesFromBomb();

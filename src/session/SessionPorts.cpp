@@ -29,7 +29,7 @@ class HandoverLink : public GameHandoverPort {
 
 class BoardLink : public BoardSessionPort {
     bool goingForTransition() override { return game().goingForTransition; }
-    void setInputEnabled(bool enabled) override { game().isInputEnabled = enabled; }
+    void setInputEnabled(bool enabled) override { game().UpdateInputStatus(enabled); }
     void onPointerDown(Piece2D& piece) override { game().onPointerDown(piece); }
     void onPointerUp(Piece2D& piece) override { game().onPointerUp(piece); }
     void UpdateScore(int points, int combo, Color color, Vec2 position, bool isPlacementScore) override {

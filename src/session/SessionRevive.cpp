@@ -23,7 +23,8 @@ void SandGameManager::Revive() {
     logInfo("currentReviveCounts {}, gameplay time: {}, limit: {}", revives, playTime, limit);
 
     isInputEnabled = false;
-    startSequence(this, runRevive());
+    isReviving_ = true;
+    startSequence(interventions_, runRevive());
 }
 
 Sequence SandGameManager::runRevive() {
@@ -40,16 +41,21 @@ Sequence SandGameManager::runRevive() {
         wipeBoard();
         co_return;
     }
-    isInputEnabled = true;
+    finishRevive();
 }
 
 void SandGameManager::wipeBoard() {
     board().ResetGameOver();
-    ui().ShowBoardFillWhiteAnimation([this] {
+    startSequence(interventions_, ui().BoardFillWhiteAnimation([this] {
         ui().Reset();
         GameDataManager::Instance().FetchAllGameDataAndSave();
-        isInputEnabled = true;
-    });
+        finishRevive();
+    }));
+}
+
+void SandGameManager::finishRevive() {
+    isReviving_ = false;
+    isInputEnabled = true;
 }
 
 }  // namespace pellora

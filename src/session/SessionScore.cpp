@@ -124,11 +124,12 @@ void SandGameManager::UpdateHUDAndCheckReview() {
 bool SandGameManager::checkAndShowReviewScreen() {
     if (!isReviewScreenShown()) return false;
 
-    ReviewUsScreenData prompt;
-    prompt.popupObj = appManager().getRatePopUp();
-    if (!prompt.popupObj.doShow) return false;
+    const PopUp popUpObj = appManager().getRatePopUp();
+    if (!popUpObj.doShow) return false;
 
-    prompt.isNative = true;
+    ReviewUsScreenData prompt;
+    prompt.popupObj = popUpObj;
+    prompt.isNative = true;  // The prompt falls back to the store page where there is no in-app review.
     prompt.onPop = [](bool rated) {
         if (!rated) showMilestoneAd();
     };

@@ -57,6 +57,27 @@ TEST_F(Bomb, GoesOffBeforeTheGameIsPutAway) {
     EXPECT_EQ(GameDataManager::Instance().GetGameData().score, 4);
 }
 
+TEST_F(Bomb, DoesNotReachTheNextGame) {
+    game().OnBombPUActivated();
+    game().DestoryTilesFromBomb();
+    runSeconds(0.5);
+    game().Reset(false);
+    EXPECT_TRUE(game().isInputEnabled);
+
+    fill(0, 0, 2, 2, SandColor::Red);
+    runSeconds(3);
+    EXPECT_EQ(countOccupied(board().cells), 4);
+    EXPECT_EQ(profile().score(), 0);
+    EXPECT_FALSE(ui().world->find("bombImage"));
+}
+
+TEST_F(Bomb, LeavesTheTrayShutUnderAWandOpenedDuringItsFlight) {
+    game().DestoryTilesFromBomb();
+    ui().hammerPowerUp->setActive(true);
+    runSeconds(3);
+    EXPECT_FALSE(game().isInputEnabled);
+}
+
 TEST_F(Bomb, FallsForFreeEveryFewStepsOfAHighCombo) {
     const auto fallsAt = [](int combo) {
         const int before = bombsReported();

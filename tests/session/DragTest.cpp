@@ -76,6 +76,10 @@ TEST_F(DragTest, APieceGoesBackWhenItDoesNotFitOrTheDragIsBrokenOff) {
     const std::vector<Action> endings{
         [] { input().cancelPress(); },
         [] {
+            game().Init();
+            releasePointer();
+        },
+        [] {
             screens().pushScreen(ScreenType::PauseScreen, {});
             releasePointer();
             screens().popScreen(ScreenType::PauseScreen);

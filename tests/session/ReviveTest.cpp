@@ -57,6 +57,46 @@ TEST_F(Revive, WipesTheBoardAndKeepsScoreAndTray) {
     EXPECT_EQ(saved.tiles.at(0).BaseColorIndex, 999);
 }
 
+TEST_F(Revive, IsNotLostByLeavingBeforeItHasEnded) {
+    loseGame();
+    game().Reset(true);
+    game().MoveForTutorial();
+    ASSERT_TRUE(runUntil([] { return !game().goingForTransition; }));
+    for (const TileData& stored : GameDataManager::Instance().GetGameData().tiles) {
+        ASSERT_EQ(stored.BaseColorIndex, 999);
+    }
+}
+
+TEST_F(Revive, EndsThoughALateWandOrBombHitsTheGrainsBeingWiped) {
+    loseGame();
+    game().Reset(true);
+    runSeconds(0.5);
+    board().DestoryTilesOfColor(SandColor::Yellow);
+    EXPECT_TRUE(runUntil([] { return !board().gameOverFlag; }, 3));
+}
+
+TEST_F(Revive, DoesNotWipeTheNextGame) {
+    loseGame();
+    game().Reset(true);
+    game().Reset(false);
+    fill(0, 0, 2, 2, SandColor::Red);
+    runSeconds(2);
+    EXPECT_EQ(countOccupied(board().cells), 4);
+    EXPECT_TRUE(game().isInputEnabled);
+}
+
+TEST_F(Revive, SellsNoPowerUpForTheLostBoard) {
+    loseGame();
+    game().Reset(true);
+    ui().OnBtnBombPowerUpClick();
+    ui().OnBtnMagicWondPowerupClick();
+    ui().OnBtnHammerPowerUpClick();
+    runSeconds(0.3);
+    EXPECT_FALSE(game().isBombActivated);
+    EXPECT_EQ(screens().stackCount(), 0);
+    EXPECT_EQ(profile().currency, 50);
+}
+
 TEST_F(Revive, RestartsTheDifficultyFromTheSecondContinue) {
     PlayerPrefManager::Set(PlayerPrefKeys::DifficultyLevel, static_cast<int>(DifficultyLevel::Hard));
     reviveBy(0);

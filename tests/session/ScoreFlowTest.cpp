@@ -126,6 +126,14 @@ TEST_F(ScoreFlowTest, AnAdBreakPaysWhenItsGemsHaveLanded) {
     EXPECT_EQ(profile().currency, 50 + gems);
 }
 
+TEST_F(ScoreFlowTest, TheHammerTakesItsPriceOrSaysWhatItCosts) {
+    ui().OnBtnHammerPowerUpClick();
+    EXPECT_EQ(ui().gemsText->text(), "0");
+    ui().OnBtnHammerPowerUpClick();
+    waitFor("OK");
+    EXPECT_TRUE(showsText("You need 50 gems to use this power-up."));
+}
+
 TEST_F(ScoreFlowTest, APowerUpThatCostsTooMuchOpensTheShop) {
     profile().currency = 49;
     for (const char* button : {"#bomb", "#wand"}) {

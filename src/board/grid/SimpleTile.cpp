@@ -71,6 +71,8 @@ void SimpleTile::Reset() {
 }
 
 void SimpleTile::DestroyTile() {
+    // The grain is going anyway, and a revive waits for its wipe to end.
+    if (shrink_ == Shrink::Wipe) return;
     clip_ = Clip::None;
     startShrink(Shrink::Destroy, globals().destroySpeed);
 }

@@ -4,9 +4,9 @@
 
 #include "board/pattern/PatternDetector.h"
 #include "board/piece/TraySlot.h"
-#include "foundation/prefs/PlayerPrefManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/Collections.h"
+#include "session/SessionEvents.h"
 
 namespace pellora {
 
@@ -91,7 +91,7 @@ int ColorDealer::deal(const ColorIndices& pool, const ColorIndices& allColors, b
 }
 
 PieceColors ColorDealer::GetColor(const DealSituation& situation, bool canMultiColor) {
-    if (isFirstLinePending()) return {firstLineColor};
+    if (!isFirstLineCleared()) return {firstLineColor};
 
     const ColorIndices allColors = numbersBelow(situation.colorsInPlay);
     const PatternType pattern = patternToBreak(situation.comboCount);
@@ -118,10 +118,6 @@ bool ColorDealer::isUniqueSelected() const {
 
 bool ColorDealer::isColorDiffConditionMeets(int comboCount) {
     return globals().isHackeruser && comboCount >= globals().difficultyStartPoint;
-}
-
-bool ColorDealer::isFirstLinePending() {
-    return PlayerPrefManager::Get(PlayerPrefKeys::TutorialShown, 0) == 0;
 }
 
 }  // namespace pellora

@@ -33,7 +33,6 @@ public:
 
     /// Until a new player has cleared a first line, every piece has this colour.
     static constexpr SandColor firstLineColor = SandColor::Red;
-    static bool isFirstLinePending();
 
     /// One entry for each tray slot.
     std::vector<PieceColors> dealTray(const DealSituation& situation);

@@ -22,15 +22,24 @@ ColorIndices repeated(const ColorIndices& colors, int times) {
     return list;
 }
 
-ColorIndices listOf(const ColorIndices& chosen, int weight, const ColorIndices& allColors, const char* name) {
-    if (chosen.empty()) {
-        AppManager::showDebugLog("Result is zero. Reverting to allColors.");
-        return allColors;
-    }
-    ColorIndices list = repeated(chosen, weight);
-    if (chosen.size() == 1) addOtherColors(list, allColors, companionsOfSingleColor);
+ColorIndices logged(const char* name, ColorIndices list) {
     logInfo("{}: {}, colors: {}", name, list.size(), fmt::join(list, ", "));
     return list;
+}
+
+ColorIndices revertTo(const ColorIndices& allColors) {
+    AppManager::showDebugLog("Result is zero. Reverting to allColors.");
+    return allColors;
+}
+
+ColorIndices listOf(const ColorIndices& chosen, int weight, const ColorIndices& allColors) {
+    ColorIndices list = repeated(chosen, weight);
+    if (chosen.size() == 1) addOtherColors(list, allColors, companionsOfSingleColor);
+    return list;
+}
+
+ColorIndices weightedListOf(const ColorIndices& chosen, const ColorIndices& allColors) {
+    return chosen.empty() ? allColors : logged("UniqueColorList", listOf(chosen, fullWeight, allColors));
 }
 }  // namespace
 
@@ -49,23 +58,24 @@ ColorIndices getTopColorsIndexOnBoard(const TileGrid& cells) {
 }
 
 ColorIndices getUnqColorList(const ColorIndices& allColors, const ColorIndices& top) {
-    const ColorIndices unique = colorsNotIn(allColors, top);
+    const ColorIndices unique = logged("getUnqColorList", colorsNotIn(allColors, top));
+    if (unique.empty()) return revertTo(allColors);
     if (unique.size() == 1) {
         AppManager::showDebugLog(fmt::format("< 2 topColors. topRowColorList count: {}", top.size()));
     }
-    return listOf(unique, 1, allColors, "getUnqColorList");
+    return listOf(unique, 1, allColors);
 }
 
 ColorIndices getSameColorList(const ColorIndices& allColors, const ColorIndices& top) {
-    return listOf(top, 1, allColors, "SameColorList");
+    return top.empty() ? revertTo(allColors) : logged("SameColorList", listOf(top, 1, allColors));
 }
 
 ColorIndices getUniqueColorsWithProb(const ColorIndices& allColors, const ColorIndices& top) {
-    return listOf(colorsNotIn(allColors, top), fullWeight, allColors, "UniqueColorList");
+    return weightedListOf(colorsNotIn(allColors, top), allColors);
 }
 
 ColorIndices getSameColorsWithProb(const ColorIndices& allColors, const ColorIndices& top) {
-    return listOf(top, fullWeight, allColors, "UniqueColorList");
+    return weightedListOf(top, allColors);
 }
 
 ColorIndices SetProbabilityNShuffle(const ColorIndices& colors, const ColorIndices& dealt) {

@@ -63,6 +63,7 @@ bool SandGameUIManager::payGems(int price) const {
 
 void SandGameUIManager::OnBtnBombPowerUpClick() {
     playClick();
+    if (board->gameOverFlag) return;
     canAfford(globals().bombPowerUpCost) ? ActivateBombPopup() : openShop();
 }
 
@@ -88,6 +89,7 @@ void SandGameUIManager::DeactivateBombPopup() {
 
 void SandGameUIManager::OnBtnMagicWondPowerupClick() {
     playClick();
+    if (board->gameOverFlag) return;
     if (!canAfford(globals().hammerPowerUpCost)) return openShop();
 
     const Action openWand = ownedBy(this, [this] { hammerPowerUp->setActive(true); });

@@ -122,7 +122,7 @@ Sequence TutorialManager::playMove(PiecePlacement move) {
     piece->hand->setActive(false);
     piece->node().setWorldPosition(target);
     waitingForLineComplete = true;
-    game().activePiece = piece;
+    game().SetActivePiece(*piece);
     game().onPointerUp(*piece);
     while (waitingForLineComplete) co_await nextFrame();
 }
