@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/time/DateTime.h"
 
@@ -43,6 +44,9 @@ public:
     bool quitRequested() const { return quitRequested_; }
     /// Runs the quit hooks, once.
     void quit();
+
+    /// The system is short of memory.
+    Event<> onLowMemory;
 
 private:
     bool repeatable_;

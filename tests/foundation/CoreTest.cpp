@@ -85,7 +85,8 @@ TEST_F(CoreTest, OnlyAResumeDuringPlayStartsASessionAndAsksForAnAd) {
     showPanel(SceneName::Home);
     EXPECT_THAT(leaveAndReturn(), ElementsAre());
 
-    MemoryManager::ReceivedMemoryWarning("");
+    addNamed<MemoryManager>(*canvas);
+    engine().onLowMemory.raise();
     EXPECT_TRUE(globals().isMemoryWarning);
 }
 

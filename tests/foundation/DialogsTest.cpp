@@ -76,6 +76,34 @@ TEST_F(DialogsTest, MessagesReportEveryCloseAndTheLoaderOnlyTheBackKey) {
     EXPECT_EQ(screens().stackCount(), 0);
 }
 
+TEST_F(DialogsTest, AnAnswerMayOpenTheSameDialogAgain) {
+    const auto message = [](const char* text, Action onPop) {
+        screens().pushScreen(ScreenType::InfoDialog, InfoData{.infoText = text, .onPop = std::move(onPop)});
+    };
+    const auto question = [](const char* answer, const Action& then) {
+        screens().pushScreen(ScreenType::ChoiceDialogSmallTwoBtns,
+                             ChoiceDialogSmallTwoBtnsData{.buttonTexts = {answer}, .buttonCallbacks = {then}});
+    };
+    const Action secondMessage = [&] { message("two", note("done")); };
+    const Action firstMessage = [&] { message("one", secondMessage); };
+    question("Yes", [&] { question("Really", firstMessage); });
+
+    for (const char* answer : {"Yes", "Really", "OK", "OK"}) {
+        runSeconds(1);
+        ASSERT_EQ(screens().stackCount(), 1) << answer;
+        tap(answer);
+    }
+    EXPECT_EQ(trace, "done");
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(DialogsTest, ADialogHasTheChosenFontSetFromItsFirstOpening) {
+    FontManager::instance->setCurrentFontIndex(static_cast<int>(FontType::Font1));
+    restart();
+    open(ScreenType::InfoDialog, InfoData{});
+    EXPECT_EQ(canvas->find("paragraph")->get<Text>()->font, Font::QuicksandBold);
+}
+
 TEST_F(DialogsTest, ATallScreenShrinksAllButTheInputDialog) {
     restart({.screenSize = {1080, 2400}});
     open(ScreenType::InfoDialogSmall, InfoData{});

@@ -111,6 +111,22 @@ TEST_F(ScreenStackTest, AScreenWithoutATemplateIsLoggedAndNotPushed) {
     EXPECT_EQ(screens().prefabsclass.size(), 25u);
 }
 
+class LeaderBoardScreen : public FakeScreen {};
+
+TEST_F(ScreenStackTest, AScreenOfTheFirstSceneNeedsNoTemplateAndKeepsClearOfTheNotch) {
+    screens().node().destroy();
+    runFrames(1);
+    const auto& board = canvas->addChild("unnamed").stretch().add<LeaderBoardScreen>();
+    scenes().create("screens").add<ScreensManager>().isSetScreenSize = true;
+    EXPECT_EQ(board.node().name, "LeaderBoardScreen");
+    EXPECT_EQ(board.node().localPosition().x, 1200);
+
+    push(Type::LeaderBoard);
+    EXPECT_EQ(board.inits, 1);
+    EXPECT_EQ(board.node().localPosition().x, 0);
+    EXPECT_EQ(board.node().size().y, Canvas::height - 75);
+}
+
 TEST_F(ScreenStackTest, AHiddenBannerStaysHiddenUntilTheStackIsEmpty) {
     EXPECT_TRUE(services().bannerShown);
     push(Type::PauseScreen);

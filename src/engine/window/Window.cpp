@@ -98,6 +98,7 @@ void handleEvents(SDL_Window* window, Renderer& renderer, Engine& engine) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: engine.requestQuit(); break;
+            case SDL_APP_LOWMEMORY: engine.onLowMemory.raise(); break;
             case SDL_WINDOWEVENT: handleWindowEvent(event.window, engine); break;
             case SDL_RENDER_DEVICE_RESET: renderer.dropTextures(); break;
             default: feedInputEvent(event, windowToScreen(window));

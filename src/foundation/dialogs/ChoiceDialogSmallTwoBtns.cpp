@@ -51,8 +51,7 @@ void ChoiceDialogSmallTwoBtns::CleanUp() {
 
 void ChoiceDialogSmallTwoBtns::choose(size_t index) {
     playClick();
-    ClickEvents[index].raise();
-    popSelf();
+    popAfter([&] { ClickEvents[index].raise(); });
 }
 
 }  // namespace pellora

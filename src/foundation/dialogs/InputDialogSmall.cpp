@@ -75,8 +75,7 @@ void InputDialogSmall::onBtnOkClick() {
     const std::string text = inputField->text();
     errorText->setText(inputError(text, minChLimit, maxChlimit, invalidValues));
     if (!errorText->text().empty()) return shakeRefused(*dialogBox);
-    OnSave.raise(text);
-    popSelf();
+    popAfter([&] { OnSave.raise(text); });
 }
 
 }  // namespace pellora

@@ -52,7 +52,7 @@ public:
     explicit HapticFeedbackManager(std::vector<HapticRoot> roots = standardTables())
         : hapticRootList(std::move(roots)) {}
 
-    /// The first in the loaded scenes, or null. The sound manager brings one along.
+    /// The first in the loaded scenes, or null.
     static HapticFeedbackManager* Instance();
 
     /// The table for this device, chosen at first use; null if none fits. Edits to it take effect at once

@@ -1,5 +1,6 @@
 #include "foundation/lifecycle/NativeEventManager.h"
 
+#include "engine/Engine.h"
 #include "engine/time/Clocks.h"
 #include "foundation/core/EventBusManager.h"
 #include "foundation/core/Singleton.h"
@@ -19,13 +20,15 @@ void resumePlay() {
     }
     globals().userSession.intShow = 0;
     if (globals().blockInterstitialAds) return;
-    servicesPort().showInterstitial("BG");
+    servicesPort().showInterstitial(AdPlacements::ReturnFromBG);
     EventBusManager::publishEvent(EvtType::ReturnFromBackground);
 }
 }  // namespace
 
 void NativeEventManager::onCreate() {
-    if (claimInstance(instance, *this)) node().name = "NativeEventManager";
+    if (!claimInstance(instance, *this)) return;
+    node().name = "NativeEventManager";
+    engine().onLowMemory.add(this, ReceivedMemoryWarning);
 }
 
 void NativeEventManager::onPause(bool paused) {
@@ -43,17 +46,19 @@ void NativeEventManager::onPause(bool paused) {
     }
 }
 
-void NativeEventManager::ReceivedMemoryWarning(const std::string& /*message*/) {
+void NativeEventManager::ReceivedMemoryWarning() {
     globals().isMemoryWarning = true;
 }
 
 void MemoryManager::onCreate() {
-    if (claimInstance(instance, *this)) node().name = "MemoryManager";
+    if (!claimInstance(instance, *this)) return;
+    node().name = "MemoryManager";
+    engine().onLowMemory.add(this, ReceivedMemoryWarning);
 }
 
-void MemoryManager::ReceivedMemoryWarning(const std::string& message) {
+void MemoryManager::ReceivedMemoryWarning() {
     logInfo("Memory Manager RECEIVED LOW MEMORY WARNING!");
-    NativeEventManager::ReceivedMemoryWarning(message);
+    NativeEventManager::ReceivedMemoryWarning();
 }
 
 }  // namespace pellora

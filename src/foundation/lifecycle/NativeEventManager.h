@@ -1,8 +1,6 @@
 // Turns the platform's pause, resume and low-memory messages into app state.
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
 
 namespace pellora {
@@ -12,7 +10,7 @@ class NativeEventManager : public Component {
 public:
     static inline Handle<NativeEventManager> instance;
 
-    static void ReceivedMemoryWarning(const std::string& message);
+    static void ReceivedMemoryWarning();
 
 private:
     void onCreate() override;
@@ -23,7 +21,7 @@ class MemoryManager : public Component {
 public:
     static inline Handle<MemoryManager> instance;
 
-    static void ReceivedMemoryWarning(const std::string& message);
+    static void ReceivedMemoryWarning();
 
 private:
     void onCreate() override;

@@ -90,12 +90,12 @@ void ListViewManager::bind(ListviewItem& row, int place, const ListViewItemDesc&
 
 void ListViewManager::addRightBtnListner(const std::string& caption, const std::string& id, Button& button) {
     button.onClick.clear();
-    button.onClick.add(this, [this, caption, id] { OnRightBtnClick.raise(caption, id); });
+    button.onClick.add(this, [this, caption, id] { onRightBtnClick(caption, id); });
 }
 
 void ListViewManager::addLeftBtnListner(const std::string& id, Button& button) {
     button.onClick.clear();
-    button.onClick.add(this, [this, id] { OnLeftImageClick.raise(id); });
+    button.onClick.add(this, [this, id] { onLeftBtnClick(id); });
 }
 
 void ListViewManager::refreshListViewScroll() {

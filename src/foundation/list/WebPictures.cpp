@@ -45,7 +45,7 @@ void finishDownload(const Load& load, std::optional<Bitmap> picture) {
     load.loaded(Sprite::fromBitmap(std::move(*picture)));
 }
 
-void download(const Load& load) {
+void DownloadImage(const Load& load) {
     platform::http().get({.url = load.url}, load.owner, [load](platform::HttpResponse response) {
         if (!response.ok()) return logWarning("Image download failed: {}", response.error);
         if (response.body.size() < load.minBytes) return;
@@ -83,13 +83,13 @@ void loadPicture(PictureSource source, Lifetime owner, std::function<void(Sprite
     const Load load{std::move(source), std::move(owner), std::move(loaded)};
     std::optional<std::string> cached =
         load.cacheName ? platform::files().read(*load.cacheName) : std::nullopt;
-    if (!cached) return download(load);
+    if (!cached) return DownloadImage(load);
 
     decode(std::move(*cached), load.owner, [load](std::optional<Bitmap> picture) {
         if (picture) return load.loaded(Sprite::fromBitmap(std::move(*picture)));
         // Kept files never expire, so a damaged one would hide the picture for good.
         logWarning("Invalid image data.");
-        download(load);
+        DownloadImage(load);
     });
 }
 

@@ -19,11 +19,12 @@ constexpr StoredInt debugABTest{"DebugABTest"};
 constexpr StoredInt firstTime{"FirstTime"};
 constexpr StoredInt gameMode{SettingKeys::gameMode};
 
-float barSeconds() {
+/// How long the bar runs, in tenths of a second.
+int timeCount() {
     const Globals& state = globals();
-    if (!state.userProfile || state.userProfile->country == UserProfile::unknownCountry) return 4.5f;
-    if (state.isABSetupCompleted) return 1;
-    return state.isAbTestEnable ? 3 : 2;
+    if (!state.userProfile || state.userProfile->country == UserProfile::unknownCountry) return 45;
+    if (state.isABSetupCompleted) return 10;
+    return state.isAbTestEnable ? 30 : 20;
 }
 }  // namespace
 
@@ -72,7 +73,7 @@ void SplashScript::appStartUpDoneDelegate(int status) {
 void SplashScript::GetDataFromInternet() {
     initBarUI(false);
     timer = 0;
-    fillTime = barSeconds();
+    fillTime = static_cast<float>(timeCount()) / 10;
     startFill = true;
 }
 

@@ -23,7 +23,7 @@ void ScreensManager::updateAds() {
         if (!isBannerAdVisible) isBannerAdVisible = showBannerAd();
     } else if (isBannerAdVisible) {
         // Once hidden, it stays hidden until the stack is empty.
-        if (hidesBanner(GetCurrentScreenType())) return destroyBannerAd();
+        if (hidesBanner(GetCurrentScreenType())) return hideBannerAd();
         isBannerAdVisible = showBannerAd();
     }
 }

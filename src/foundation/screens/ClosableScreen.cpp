@@ -16,8 +16,15 @@ void ClosableScreen::setOnPop(Action callback) {
 }
 
 void ClosableScreen::close() {
-    OnPop.raise();
-    popSelf();
+    popAfter([this] { OnPop.raise(); });
+}
+
+void ClosableScreen::popAfter(const Action& answer) const {
+    const Scope answering;
+    bool reopened = false;
+    ScreensManager::OnScreenPushed.add(answering, [&](ScreenType pushed) { reopened |= pushed == type_; });
+    answer();
+    if (!reopened) popSelf();
 }
 
 void ClosableScreen::popSelf() const {

@@ -19,8 +19,10 @@ public:
 protected:
     /// Makes `callback`, which may be empty, the only listener of `OnPop`.
     void setOnPop(Action callback);
-    /// Raises `OnPop`, then pops.
+    /// Pops after raising `OnPop`.
     void close();
+    /// Runs `answer`, then pops, unless the answer has pushed this screen again for its next message.
+    void popAfter(const Action& answer) const;
     /// Pops without telling the opener.
     void popSelf() const;
 

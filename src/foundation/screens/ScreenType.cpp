@@ -45,8 +45,13 @@ std::string_view screenName(ScreenType type) {
     return names[static_cast<int>(type)];
 }
 
-std::string_view screenClassName(ScreenType type) {
-    return type == ScreenType::LeaderBoard ? "LeaderBoardScreen" : screenName(type);
+std::vector<std::pair<ScreenType, std::string_view>> classNameDict() {
+    std::vector<std::pair<ScreenType, std::string_view>> classes;
+    for (int number = 0; number < screenTypeCount; ++number) {
+        const auto type = static_cast<ScreenType>(number);
+        classes.emplace_back(type, type == ScreenType::LeaderBoard ? "LeaderBoardScreen" : screenName(type));
+    }
+    return classes;
 }
 
 }  // namespace pellora

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace pellora {
 
@@ -47,7 +49,7 @@ inline constexpr int screenTypeCount = static_cast<int>(ScreenType::WandOnboardi
 /// The member's name, which is also the name of the screen's node.
 std::string_view screenName(ScreenType type);
 
-/// The class by which a screen that is already in the first scene is recognised.
-std::string_view screenClassName(ScreenType type);
+/// Each type with the class by which a screen that is already in the first scene is recognised.
+std::vector<std::pair<ScreenType, std::string_view>> classNameDict();
 
 }  // namespace pellora

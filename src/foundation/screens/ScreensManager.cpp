@@ -8,6 +8,7 @@
 #include "foundation/screens/BlockingScreen.h"
 #include "foundation/screens/TransitionManager.h"
 #include "foundation/state/Globals.h"
+#include "foundation/widgets/FontInitializer.h"
 
 namespace pellora {
 
@@ -53,11 +54,11 @@ void ScreensManager::onLateUpdate() {
 void ScreensManager::getScreensInCurrentScene() {
     const Node* firstCanvas = scenes().find("Canvas");
     if (!firstCanvas) return;
+    const auto classNames = classNameDict();
     for (const Component* component : firstCanvas->getAllInChildren<Component>()) {
         const std::string name = className(typeid(*component));
-        for (int number = 0; number < screenTypeCount; ++number) {
-            const auto screen = static_cast<ScreenType>(number);
-            if (screenClassName(screen) != name) continue;
+        for (const auto& [screen, screenClass] : classNames) {
+            if (screenClass != name) continue;
             component->node().name = name;
             component->node().setLocalPosition({offScreenXPos, onScreenYPos});
             gameObjectDict[screen] = component->node();
@@ -99,6 +100,7 @@ Node* ScreensManager::createScreen(ScreenType screen) {
     Node& object = prefab->obj(currentCanvas());
     object.name = screenName(screen);
     object.setLocalPosition(offScreenDefaultPos);
+    object.add<FontInitializer>();
     gameObjectDict[screen] = object;
     return &object;
 }

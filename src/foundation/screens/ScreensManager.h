@@ -122,6 +122,8 @@ private:
 
     static bool showBannerAd();
     void destroyBannerAd();
+    /// The ad services cannot keep a hidden banner.
+    void hideBannerAd() { destroyBannerAd(); }
     void onBannerLoadedEvent();
 
     std::vector<StackEntry> screenStack;

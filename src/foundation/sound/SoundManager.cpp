@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Strings.h"
 #include "engine/time/Tween.h"
 #include "foundation/core/EventBusManager.h"
 #include "foundation/core/SchedulerManager.h"
@@ -28,7 +29,6 @@ void SoundManager::onCreate() {
     musicSource = &node().add<AudioSource>(soundClips().musicSound);
     musicSource->loop = true;
     countDownSource = &node().add<AudioSource>(soundClips().countDownSound);
-    if (!HapticFeedbackManager::Instance()) node().add<HapticFeedbackManager>();
     // The music is by far the largest clip and is off by default, so it waits until it is played.
     for (const Clip& clip : soundClips().effects) audio().preload(clip);
 }
@@ -86,7 +86,7 @@ void SoundManager::StopSoundExceptAdbreak() {
 
 void SoundManager::PlayMusic() {
     const bool wanted = globals().gameSettings.music;
-    logInfo("ZT: SoundManager: PlayMusic called :: music setting: {}", wanted ? "True" : "False");
+    logInfo("ZT: SoundManager: PlayMusic called :: music setting: {}", truthText(wanted));
     if (!wanted) return StopMusic();
     musicSource->volume = 1;
     if (!musicSource->isPlaying()) musicSource->play();
@@ -132,6 +132,13 @@ void SoundManager::stopCountDownTimer() {
 SoundManager::AudioClipProperties SoundManager::propertiesOf(ClipType type, float fallbackVolume) const {
     const auto found = std::ranges::find(audioClipPropertiesList, type, &AudioClipProperties::clipType);
     return found != audioClipPropertiesList.end() ? *found : AudioClipProperties{type, fallbackVolume, 1};
+}
+
+void SoundManager::SetVolumeNPitchIfDataExist(ClipType type, AudioSource& source) const {
+    const auto found = std::ranges::find(audioClipPropertiesList, type, &AudioClipProperties::clipType);
+    if (found == audioClipPropertiesList.end()) return;
+    source.volume = found->volume;
+    source.pitch = found->pitch;
 }
 
 float SoundManager::GetVolume(ClipType type) const {

@@ -93,6 +93,7 @@ public:
     float GetPitch(ClipType type) const;
     void SetVolume(ClipType type, float volume);
     void SetPitch(ClipType type, float pitch);
+    void SetVolumeNPitchIfDataExist(ClipType type, AudioSource& source) const;
 
 private:
     void onCreate() override;

@@ -5,7 +5,7 @@
 
 namespace pellora {
 
-std::vector<FeaturesConfig> builtInFeaturesConfig() {
+std::vector<FeaturesConfig> defaultFC() {
     return {{
         .type = FeaturesTypes::GameParam,
         .title = "GameParam",
@@ -23,7 +23,7 @@ std::vector<FeaturesConfig> builtInFeaturesConfig() {
     }};
 }
 
-std::vector<IAPProductDef> builtInCatalogue() {
+std::vector<IAPProductDef> IAPs_Defualt() {
     using IAPProductType::ADFREE;
     using IAPProductType::COINS;
     constexpr int yes = Status::YES;

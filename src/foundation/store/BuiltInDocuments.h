@@ -8,7 +8,9 @@
 
 namespace pellora {
 
-std::vector<FeaturesConfig> builtInFeaturesConfig();
-std::vector<IAPProductDef> builtInCatalogue();
+/// The features config.
+std::vector<FeaturesConfig> defaultFC();
+/// The catalogue.
+std::vector<IAPProductDef> IAPs_Defualt();
 
 }  // namespace pellora

@@ -50,7 +50,7 @@ std::optional<Record> firstWith(const std::vector<Record>& records, Field Record
 }
 }  // namespace
 
-std::shared_ptr<UserProfile> GetUserProfile() {
+std::shared_ptr<UserProfile> getSavedUserProfile() {
     std::optional<UserProfile> profile = load<UserProfile>(profileKey);
     return profile ? std::make_shared<UserProfile>(std::move(*profile)) : nullptr;
 }
@@ -65,7 +65,7 @@ void SaveUserProfile(std::shared_ptr<UserProfile> profile) {
         profile->adFreeExpiryDt = UserProfile::noDate;
     }
     saveUserProfileData(*profile);
-    state.userProfile = GetUserProfile();
+    state.userProfile = getSavedUserProfile();
 }
 
 void saveUserProfileData(const UserProfile& profile) {
@@ -105,7 +105,7 @@ std::optional<FeaturesConfig> GetFeaturesConfig(int type) {
 }
 
 std::optional<std::vector<FeaturesConfig>> getFeatureConfigs() {
-    if (!prefs().hasKey(featuresConfigKey)) return builtInFeaturesConfig();
+    if (!prefs().hasKey(featuresConfigKey)) return defaultFC();
     return load<std::vector<FeaturesConfig>>(featuresConfigKey);
 }
 
@@ -122,24 +122,28 @@ void OnRemoteConfigUpdated() {
     globals().fc = getFeatureConfigs().value_or(std::vector<FeaturesConfig>());
 }
 
-std::vector<IAPProductDef> GetIAPProductList() {
+std::vector<IAPProductDef> getIAPsData() {
     using Catalogue = std::vector<IAPProductDef>;
     std::optional<Catalogue> stored = load<Catalogue>(catalogueKey, Catalogue());
-    return stored ? std::move(*stored) : builtInCatalogue();
+    return stored ? std::move(*stored) : IAPs_Defualt();
 }
 
 std::optional<IAPProductDef> GetIAPProductByType(int type) {
-    return firstWith(GetIAPProductList(), &IAPProductDef::type, type);
+    return firstWith(getIAPsData(), &IAPProductDef::type, type);
 }
 
 std::optional<IAPProductDef> GetIAPProductById(const std::string& productId) {
-    return firstWith(GetIAPProductList(), &IAPProductDef::productId, productId);
+    return firstWith(getIAPsData(), &IAPProductDef::productId, productId);
+}
+
+void saveIAPsData(const std::vector<IAPProductDef>& products) {
+    store(catalogueKey, toJson(products));
+    OnRemoteConfigUpdated();
 }
 
 void SaveIAPConfig(const std::vector<IAPProductDef>& products) {
     try {
-        store(catalogueKey, toJson(products));
-        OnRemoteConfigUpdated();
+        saveIAPsData(products);
     } catch (const std::exception& error) {
         logError("{}", error.what());
     }

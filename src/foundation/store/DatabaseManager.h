@@ -46,7 +46,10 @@ inline constexpr const char* catalogueKey = "IAPDefsData";
 // The profile.
 
 /// A new object at every call; null when none is stored.
-std::shared_ptr<UserProfile> GetUserProfile();
+std::shared_ptr<UserProfile> getSavedUserProfile();
+inline std::shared_ptr<UserProfile> GetUserProfile() {
+    return getSavedUserProfile();
+}
 /// Moves the ad counts of `Globals` into the profile, stores it, and makes a copy of it the current one.
 void SaveUserProfile(std::shared_ptr<UserProfile> profile);
 /// Only stores it.
@@ -71,10 +74,15 @@ void OnRemoteConfigUpdated();
 // The catalogue.
 
 /// The stored list, else the built-in one.
-std::vector<IAPProductDef> GetIAPProductList();
+std::vector<IAPProductDef> getIAPsData();
+inline std::vector<IAPProductDef> GetIAPProductList() {
+    return getIAPsData();
+}
 std::optional<IAPProductDef> GetIAPProductByType(int type);
 std::optional<IAPProductDef> GetIAPProductById(const std::string& productId);
-/// Also reloads the features config. A failure is logged, not thrown.
+/// Also reloads the features config.
+void saveIAPsData(const std::vector<IAPProductDef>& products);
+/// The same, but a failure is logged, not thrown.
 void SaveIAPConfig(const std::vector<IAPProductDef>& products);
 
 /// Whether the features config has the ad intervals and the rewards.

@@ -9,8 +9,10 @@ namespace pellora {
 /// An enum is described by a function beside it that returns its members:
 ///
 ///     constexpr auto enumMembers(Fruit) {
-///         return std::to_array<EnumMember<Fruit>>({{Fruit::Fig, "Fig", "A ripe fig"}, {Fruit::Date,
-///         "Date"}});
+///         return std::to_array<EnumMember<Fruit>>({
+///             {Fruit::Fig, "Fig", "A ripe fig"},
+///             {Fruit::Date, "Date"},
+///         });
 ///     }
 template <class Enum>
 struct EnumMember {

@@ -1,10 +1,15 @@
-// Changing one part of a graphic's colour or of a node's position.
+// Changing one part of a colour or of a node's position.
 #pragma once
 
 #include "engine/scene/Graphic.h"
 #include "engine/scene/Node.h"
 
 namespace pellora {
+
+/// Keeps the alpha, and does not clamp.
+constexpr Color DarkenColor(Color color, float factor) {
+    return color.shaded(factor);
+}
 
 inline void SetAlpha(Graphic& graphic, float alpha) {
     graphic.color.a = alpha;

@@ -9,7 +9,7 @@ namespace pellora {
 
 std::vector<IAPProductDef> knownProducts() {
     std::vector<IAPProductDef> products = DatabaseManager::GetIAPProductList();
-    for (const IAPProductDef& builtIn : builtInCatalogue()) {
+    for (const IAPProductDef& builtIn : IAPs_Defualt()) {
         if (std::ranges::count(products, builtIn.productId, &IAPProductDef::productId) == 0) {
             products.push_back(builtIn);
         }

@@ -1,5 +1,6 @@
 // From sand colours to what is drawn.
 #include "session/SandGameUIManager.h"
+#include "foundation/util/ExtensionMethods.h"
 
 namespace pellora {
 
@@ -19,7 +20,7 @@ Color SandGameUIManager::GetBaseColorFromEnum(SandColor color) const {
 }
 
 Color SandGameUIManager::GetVisualColor(SandColor color, float darkenFactor) const {
-    return GetBaseColorFromEnum(color).shaded(darkenFactor);
+    return DarkenColor(GetBaseColorFromEnum(color), darkenFactor);
 }
 
 Color SandGameUIManager::GetVisualColor(SandColor color) const {
@@ -38,7 +39,7 @@ float SandGameUIManager::GetDarkenFactor() {
 }
 
 Color SandGameUIManager::GetPixelColor(Color color) {
-    return color.shaded(drawGrainShade());
+    return DarkenColor(color, drawGrainShade());
 }
 
 Color SandGameUIManager::GetClosestGreyColor(SandColor color) {

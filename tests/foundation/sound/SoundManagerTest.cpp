@@ -23,6 +23,7 @@ protected:
     SoundManagerTest() {
         scenes().createPersistent("bus").add<EventBusManager>();
         scenes().createPersistent("scheduler").add<SchedulerManager>();
+        scenes().createPersistent("haptics").add<HapticFeedbackManager>();
         sound = &scenes().createPersistent("sound").add<SoundManager>();
         settings.sounds = settings.music = settings.vibrate = true;
         // The plain table has presets only, which are easy to name.
@@ -89,6 +90,15 @@ TEST_F(SoundManagerTest, TheTableWinsOverArgumentsButNotOverAClipsOwnVolume) {
                 ElementsAre(FieldsAre("blockPickSound", 0.5f, 1.2f), FieldsAre("sandThudSound", 0.5f, 1.2f),
                             FieldsAre("comboClips9", soundClips().comboClips[9].volume, 1.2f),
                             FieldsAre("blockPickSound", 0.75f, 1), FieldsAre("sandThudSound", 0.1f, 1)));
+}
+
+TEST_F(SoundManagerTest, ASourceTakesATypesEntryOnlyIfThereIsOne) {
+    sound->audioClipPropertiesList = {{ClipType::Match, 0.5f, 1.2f}};
+    auto& source = scenes().createPersistent("source").add<AudioSource>();
+    sound->SetVolumeNPitchIfDataExist(ClipType::Match, source);
+    sound->SetVolumeNPitchIfDataExist(ClipType::combo, source);
+    EXPECT_EQ(source.volume, 0.5f);
+    EXPECT_EQ(source.pitch, 1.2f);
 }
 
 TEST_F(SoundManagerTest, ClearsClimbWithTheComboUpToALimit) {
