@@ -81,8 +81,9 @@ TEST_F(DialogsTest, AnAnswerMayOpenTheSameDialogAgain) {
         screens().pushScreen(ScreenType::InfoDialog, InfoData{.infoText = text, .onPop = std::move(onPop)});
     };
     const auto question = [](const char* answer, const Action& then) {
-        screens().pushScreen(ScreenType::ChoiceDialogSmallTwoBtns,
-                             ChoiceDialogSmallTwoBtnsData{.buttonTexts = {answer}, .buttonCallbacks = {then}});
+        screens().pushScreen(
+            ScreenType::ChoiceDialogSmallTwoBtns,
+            ChoiceDialogSmallTwoBtnsData{.buttonTexts = {answer}, .buttonCallbacks = {then}});
     };
     const Action secondMessage = [&] { message("two", note("done")); };
     const Action firstMessage = [&] { message("one", secondMessage); };

@@ -71,7 +71,9 @@ private:
     void bind(ListviewItem& row, int place, const ListViewItemDesc& item);
     void addRightBtnListner(const std::string& caption, const std::string& id, Button& button);
     void addLeftBtnListner(const std::string& id, Button& button);
-    void onRightBtnClick(const std::string& caption, const std::string& id) const { OnRightBtnClick.raise(caption, id); }
+    void onRightBtnClick(const std::string& caption, const std::string& id) const {
+        OnRightBtnClick.raise(caption, id);
+    }
     void onLeftBtnClick(const std::string& id) const { OnLeftImageClick.raise(id); }
     Sequence createNewItem();
 

@@ -4,6 +4,7 @@
 #include "engine/kit/Kit.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/text/Texts.h"
+#include "foundation/widgets/FontInitializer.h"
 #include "platform/Settings.h"
 #include "platform/device/Opener.h"
 
@@ -12,6 +13,7 @@ namespace pellora {
 void BlockingScreen::onCreate() {
     // Screens that are pushed later, and the tab bar, must not show through.
     node().sortOrder = Canvas::system - 1;
+    node().add<FontInitializer>();
     kit::backdrop(node()).blocksPointer = true;
     auto& box = kit::dialog(node(), Texts::PolicyContents::noDataTitle);
     msg = &kit::paragraph(box, "");

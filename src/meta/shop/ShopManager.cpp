@@ -2,7 +2,6 @@
 
 #include "engine/core/Strings.h"
 #include "engine/kit/Frames.h"
-#include "engine/time/Tween.h"
 #include "foundation/core/EventBusManager.h"
 #include "foundation/dialogs/CommonDialogs.h"
 #include "foundation/dialogs/DialogSize.h"
@@ -138,8 +137,7 @@ void ShopManager::restoreAdfreeCallBack() {
 
 void ShopManager::onRestorePurchasingInfoDialogPop() {
     if (!isOpen() || showLocalCatalogue()) return;
-    // The dialog that is closing is the one that the error needs.
-    delayedCall(this, 0, [this] { showError(ErrorType::NoDataInShop); });
+    showError(ErrorType::NoDataInShop);
 }
 
 void ShopManager::showError(ErrorType type) {

@@ -1,6 +1,6 @@
 // From sand colours to what is drawn.
-#include "session/SandGameUIManager.h"
 #include "foundation/util/ExtensionMethods.h"
+#include "session/SandGameUIManager.h"
 
 namespace pellora {
 
