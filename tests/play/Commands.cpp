@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/gfx/Renderer.h"
 #include "engine/time/Clocks.h"
+#include "engine/ui/InputField.h"
 #include "play/Script.h"
 #include "support/Ui.h"
 
@@ -40,6 +41,13 @@ template <bool wanted>
 void checkText(const Arguments& arguments) {
     if (showsText(arguments.text()) == wanted) return;
     throw std::runtime_error(wanted ? "no visible text contains it" : "a visible text contains it");
+}
+
+void retype(const Arguments& arguments) {
+    const InputField* field = InputField::editedField();
+    pressKey(Key::End);
+    for (std::size_t left = field ? field->text().size() : 0; left > 0; --left) pressKey(Key::Backspace);
+    typeText(arguments.verbatim());
 }
 
 void printTexts() {
@@ -77,6 +85,7 @@ const Command commands[] = {
     {"release", withoutArguments<releasePointer>},
     {"back", withoutArguments<pressBack>},
     {"type", [](const Arguments& arguments) { typeText(arguments.verbatim()); }},
+    {"retype", retype},
     {"background", setPaused<true>},
     {"foreground", setPaused<false>},
     {"until", [](const Arguments& arguments) { waitFor(arguments.text()); }},

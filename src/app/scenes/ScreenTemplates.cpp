@@ -1,4 +1,5 @@
 #include "app/scenes/AppScenes.h"
+#include "devtools/DevScreens.h"
 #include "foundation/dialogs/CommonDialogs.h"
 #include "meta/daily/DailyBonusScreen.h"
 #include "meta/leaderboard/LeaderBoardScreens.h"
@@ -18,6 +19,7 @@ std::vector<PrefabClass> screenTemplates() {
         gameDialogs(),
         rewardScreens(), settingsScreens(),
         leaderBoardScreens(),
+        developerScreens(),
     };
     // clang-format on
     std::vector<PrefabClass> templates;

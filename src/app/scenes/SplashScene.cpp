@@ -3,6 +3,7 @@
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "board/progress/GameStatsManager.h"
 #include "board/progress/MilestoneManager.h"
+#include "devtools/log/ConsoleLogManager.h"
 #include "engine/scene/Camera.h"
 #include "foundation/core/EventBusManager.h"
 #include "foundation/core/SchedulerManager.h"
@@ -20,6 +21,7 @@
 namespace pellora {
 
 void buildSplashScene(Node& scene) {
+    addNamed<ConsoleLogManager>(scene);
     addNamed<EventBusManager>(scene);
     addNamed<SchedulerManager>(scene);
     addNamed<HapticFeedbackManager>(scene);

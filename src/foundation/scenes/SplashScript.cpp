@@ -15,7 +15,6 @@
 namespace pellora {
 
 namespace {
-constexpr StoredInt debugABTest{"DebugABTest"};
 constexpr StoredInt firstTime{"FirstTime"};
 constexpr StoredInt gameMode{SettingKeys::gameMode};
 
@@ -57,7 +56,7 @@ void SplashScript::onStart() {
 }
 
 void SplashScript::DevValues() {
-    const int variant = debugABTest.get();
+    const int variant = Globals::DebugABTest.get();
     if (variant < 0 || variant > 2) return logError("Invalid AB Test value");
     globals().OldColorUnlockLogic = variant == 1;
     globals().ZQMode = variant == 2;

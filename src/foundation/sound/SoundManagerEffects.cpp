@@ -69,7 +69,7 @@ void SoundManager::PlayAppriciationSound(int index) {
 }
 
 void SoundManager::playComboClip(const AudioClipData& data) {
-    PlaySound(data.clip, data.volume, GetPitch(ClipType::combo));
+    PlaySound(data.clip, data.volume * GetVolume(ClipType::combo), GetPitch(ClipType::combo));
 }
 
 void SoundManager::PlayGameOverSound(float volume) {

@@ -225,6 +225,8 @@ struct Globals {
     static bool DevUser();
     static void setDevUser(bool isDeveloper);
 
+    /// The developers' choice of scoring; see `SplashScript::DevValues`.
+    static constexpr StoredInt DebugABTest{"DebugABTest"};
     /// Revives used in the running game.
     static constexpr StoredInt currentReviveCounts{"currentReviveCounts"};
     static constexpr StoredInt currentReviveGames{"currentReviveGames"};
