@@ -48,6 +48,12 @@ Node& section(Node& list, std::string title) {
     return node;
 }
 
+Node& rowCard(Node& list) {
+    Node& node = card(list, "card").node();
+    stackRows(node, {.left = padding, .top = rowGap / 2, .right = padding, .bottom = rowGap / 2}).fitContent = true;
+    return node;
+}
+
 Text& note(Node& list, std::string text) {
     Text& line = label(list, std::move(text), fontSize::small, colors::softText);
     line.alignment = Anchor::Left;

@@ -25,6 +25,8 @@ Node& list(Node& parent);
 Node& stack(Node& parent);
 /// A card that holds rows under a title.
 Node& section(Node& list, std::string title);
+/// A card that fits closely around one row.
+Node& rowCard(Node& list);
 
 Text& note(Node& list, std::string text);
 

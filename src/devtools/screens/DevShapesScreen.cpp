@@ -70,9 +70,9 @@ void DevShapesScreen::onCreate() {
             .onClick(this, [this, index] { OnBtnPieceSelectButtonClicked(static_cast<Preset>(index)); });
     }
 
-    Node& shapes = devkit::section(list, "Dealt shapes");
+    // A card for each, since one around them all would be too large a texture.
     for (const BlockDef& block : BlocksListData::blockDefs()) {
-        Toggle& toggle = devkit::toggleRow(shapes, fmt::format("shape-{}", block.name), std::string(block.name));
+        Toggle& toggle = devkit::toggleRow(devkit::rowCard(list), fmt::format("shape-{}", block.name), std::string(block.name));
         addPreview(*toggle.node().parent(), block.shape);
         generatedShapes.push_back({static_cast<BlockShape>(block.shapeID), &toggle});
     }
