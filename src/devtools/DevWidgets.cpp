@@ -50,7 +50,8 @@ Node& section(Node& list, std::string title) {
 
 Node& rowCard(Node& list) {
     Node& node = card(list, "card").node();
-    stackRows(node, {.left = padding, .top = rowGap / 2, .right = padding, .bottom = rowGap / 2}).fitContent = true;
+    stackRows(node, {.left = padding, .top = rowGap / 2, .right = padding, .bottom = rowGap / 2}).fitContent =
+        true;
     return node;
 }
 

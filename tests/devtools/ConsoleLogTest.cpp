@@ -19,7 +19,8 @@ protected:
 TEST_F(ConsoleLogTest, EachRecordIsInTheFileAtOnceAndTheLastRunsFileIsKept) {
     logInfo("hello");
     std::thread([] { logWarning("w"); }).join();
-    EXPECT_THAT(file("ConsoleLogs.txt"), AllOf(StartsWith("Log#&hello|?Warning#&w\n"), testing::EndsWith("|?")));
+    EXPECT_THAT(file("ConsoleLogs.txt"),
+                AllOf(StartsWith("Log#&hello|?Warning#&w\n"), testing::EndsWith("|?")));
 
     restart();
     log();
@@ -75,7 +76,8 @@ TEST_F(ConsoleLogTest, MailsCarryOnlyTheErrorsOrTheLatestScoreChanges) {
     logError("plum");
     logMessage(LogLevel::Exception, "fig");
     tap("#mail-errors");
-    EXPECT_THAT(lastMail(), AllOf(HasSubstr("red%22%3Eplum"), HasSubstr("orange%22%3Efig"), Not(HasSubstr("apple"))));
+    EXPECT_THAT(lastMail(),
+                AllOf(HasSubstr("red%22%3Eplum"), HasSubstr("orange%22%3Efig"), Not(HasSubstr("apple"))));
 
     for (int change = 1; change <= 21; ++change) log().AddSpecialLog(std::to_string(change));
     tap("#mail-scores");

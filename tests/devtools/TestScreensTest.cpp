@@ -1,5 +1,5 @@
-#include "devtools/DevtoolsTest.h"
 #include "board/shapes/DifficultyConfigs.h"
+#include "devtools/DevtoolsTest.h"
 #include "devtools/screens/DevDBScreen.h"
 #include "devtools/screens/DevPlacementItem.h"
 #include "support/FakeHaptics.h"

@@ -1,6 +1,6 @@
-#include "devtools/DevtoolsTest.h"
 #include "board/difficulty/GameDifficultyManager.h"
 #include "board/prefill/PrefilledBoardImageDecoder.h"
+#include "devtools/DevtoolsTest.h"
 #include "devtools/tuning/DevControlsScreen.h"
 
 namespace pellora {
@@ -106,7 +106,8 @@ TEST_F(TuningTest, TheTimerSwitchSetsTheProgressiveBands) {
 TEST_F(TuningTest, TheOtherButtonsActAtOnce) {
     tap("Enable Prefilled Module");
     tap("Enable Prefilled Sequentially");
-    EXPECT_TRUE(PrefilledBoardImageDecoder::isPrefillEnabled() && PrefilledBoardImageDecoder::isTestingMode());
+    EXPECT_TRUE(PrefilledBoardImageDecoder::isPrefillEnabled() &&
+                PrefilledBoardImageDecoder::isTestingMode());
     tap("Disable Prefilled Module");
     EXPECT_FALSE(PrefilledBoardImageDecoder::isPrefillEnabled());
     tap("Quicksand");

@@ -34,8 +34,9 @@ TEST_F(UtilitiesTest, TheLevelReaderStoresEveryWellFormedLevelOnce) {
     reader.ReadCSVFile();
     reader.LoadLevelsinDB(store);
     CSVFileReader::GetLevelDataFromDB();
-    EXPECT_THAT(log().GetFormatedText(), AllOf(HasSubstr("Skipped \"level\""), HasSubstr("Error reading file: "),
-                                               HasSubstr("No Data is available"), HasSubstr("no level 1")));
+    EXPECT_THAT(log().GetFormatedText(),
+                AllOf(HasSubstr("Skipped \"level\""), HasSubstr("Error reading file: "),
+                      HasSubstr("No Data is available"), HasSubstr("no level 1")));
 }
 
 TEST_F(UtilitiesTest, TheProfilerReportsASpanOnceEvenWithinAFrame) {

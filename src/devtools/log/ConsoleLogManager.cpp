@@ -103,7 +103,8 @@ std::string ConsoleLogManager::GetFormatedText(std::string_view text) const {
 }
 
 std::string ConsoleLogManager::GetFormatedText(LogLevel type) const {
-    return selection(recordsOr({}), [type](std::string_view record) { return record.starts_with(headOf(type)); });
+    return selection(recordsOr({}),
+                     [type](std::string_view record) { return record.starts_with(headOf(type)); });
 }
 
 std::string ConsoleLogManager::GetFormatedError(std::string_view text) const {

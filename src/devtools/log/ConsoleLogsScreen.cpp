@@ -20,8 +20,10 @@ void ConsoleLogsScreen::onCreate() {
     Node& filters = devkit::buttonRow(body);
     for (const char* label : {"All", "Logs", "Warnings", "Errors"}) {
         const auto view = static_cast<View>(filterButtons.size());
-        filterButtons.push_back(&devkit::button(filters, "filter-" + toLower(label), label)
-                                     .onClick(this, [this, view] { OnButtonClick_Filter(view); }));
+        filterButtons.push_back(
+            &devkit::button(filters, "filter-" + toLower(label), label).onClick(this, [this, view] {
+                OnButtonClick_Filter(view);
+            }));
     }
 
     Node& searching = devkit::buttonRow(body);

@@ -21,8 +21,8 @@ std::string logStoredProfile() {
     if (!profile) return {};
     std::string lines;
     for (const DumpedField& field : dumpFields(*profile)) {
-        const std::string line =
-            fmt::format("{}: {}\n", field.key, field.key.ends_with("Token") ? masked(field.text) : field.text);
+        const std::string line = fmt::format("{}: {}\n", field.key,
+                                             field.key.ends_with("Token") ? masked(field.text) : field.text);
         logInfo("{}", line);
         lines += line;
     }
@@ -59,8 +59,10 @@ void DevDBScreen::OnBtnProfileClick() {
 
 void DevDBScreen::OnBtnQueryClick() {
     playClick();
-    screens().pushScreen(ScreenType::InputDialogSmall,
-                         InputDialogData{.minCharLimit = 4, .maxCharLimit = 200, .invalidVals = {"err"}, .inputFieldText = "Like 1,12,2"});
+    screens().pushScreen(
+        ScreenType::InputDialogSmall,
+        InputDialogData{
+            .minCharLimit = 4, .maxCharLimit = 200, .invalidVals = {"err"}, .inputFieldText = "Like 1,12,2"});
 }
 
 }  // namespace pellora

@@ -63,10 +63,11 @@ void DevDialogsTestScreen::onCreate() {
     coinsText = &kit::word(balance, "", kit::fontSize::heading);
 
     const auto add = [this](Node& section, const char* name, const char* label, Action action) {
-        devkit::button(devkit::buttonGrid(section, 2), name, label).onClick(this, [action = std::move(action)] {
-            playClick();
-            action();
-        });
+        devkit::button(devkit::buttonGrid(section, 2), name, label)
+            .onClick(this, [action = std::move(action)] {
+                playClick();
+                action();
+            });
     };
     Node& dialogs = devkit::section(list, "Dialogs");
     add(dialogs, "test-settings", "Settings", OnBtnSettings);

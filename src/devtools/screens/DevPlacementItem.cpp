@@ -30,7 +30,8 @@ const char* nameOf(HapticPlacement placement) {
 
 std::vector<platform::HapticPreset> hapticPresets() {
     using enum platform::HapticPreset;
-    return {Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, RigidImpact, SoftImpact, None};
+    return {Selection,    Success,     Warning,     Failure,    LightImpact,
+            MediumImpact, HeavyImpact, RigidImpact, SoftImpact, None};
 }
 
 PatternInputs PatternInputs::addTo(Node& section, const std::string& prefix) {
@@ -74,7 +75,8 @@ void DevPlacementItem::Init(const HapticPlacementData& data) {
     devkit::button(node(), name + "-test", "Test").onClick(this, &DevPlacementItem::OnBtnClick_Test);
 
     typeDropdown->setValue(static_cast<int>(data.hapticType));
-    placementDropdown->setValue(static_cast<int>(std::ranges::find(presets, data.presetType) - presets.begin()));
+    placementDropdown->setValue(
+        static_cast<int>(std::ranges::find(presets, data.presetType) - presets.begin()));
     numbers.show(data);
     typeDropdown->onValueChanged.add(this, [this](int) { OnTypeDropDownChanged(); });
     OnTypeDropDownChanged();
@@ -89,8 +91,12 @@ platform::HapticPreset DevPlacementItem::chosenPreset() const {
 }
 
 HapticPlacementData DevPlacementItem::editedData() const {
-    return {placement_, chosenType(), chosenPreset(), numberIn(numbers.amplitudeInput).value_or(0),
-            numberIn(numbers.frequencyInput).value_or(0), numberIn(numbers.durationInput).value_or(0)};
+    return {placement_,
+            chosenType(),
+            chosenPreset(),
+            numberIn(numbers.amplitudeInput).value_or(0),
+            numberIn(numbers.frequencyInput).value_or(0),
+            numberIn(numbers.durationInput).value_or(0)};
 }
 
 void DevPlacementItem::OnTypeDropDownChanged() {

@@ -16,7 +16,8 @@ using Shapes = std::vector<BlockShape>;
 using Preset = DevShapesScreen::BlockSelectionListTy;
 
 /// In the order of `BlockSelectionListTy`.
-constexpr const char* presetLabels[] = {"All", "Standard", "Brenna", "Standard + Brenna", "Quillon", "Standard + rotations"};
+constexpr const char* presetLabels[] = {
+    "All", "Standard", "Brenna", "Standard + Brenna", "Quillon", "Standard + rotations"};
 constexpr float previewCell = 20;
 /// From the row's right edge to the middle of the picture.
 constexpr float previewInset = 260;
@@ -66,13 +67,15 @@ void DevShapesScreen::onCreate() {
     Node& list = devkit::list(devkit::page(*this, "SHAPES").body());
     Node& presets = devkit::section(list, "Sets");
     for (int index = 0; index < std::ssize(presetLabels); ++index) {
-        devkit::button(devkit::buttonGrid(presets, 2), fmt::format("shape-set-{}", index), presetLabels[index])
+        devkit::button(devkit::buttonGrid(presets, 2), fmt::format("shape-set-{}", index),
+                       presetLabels[index])
             .onClick(this, [this, index] { OnBtnPieceSelectButtonClicked(static_cast<Preset>(index)); });
     }
 
     // A card for each, since one around them all would be too large a texture.
     for (const BlockDef& block : BlocksListData::blockDefs()) {
-        Toggle& toggle = devkit::toggleRow(devkit::rowCard(list), fmt::format("shape-{}", block.name), std::string(block.name));
+        Toggle& toggle = devkit::toggleRow(devkit::rowCard(list), fmt::format("shape-{}", block.name),
+                                           std::string(block.name));
         addPreview(*toggle.node().parent(), block.shape);
         generatedShapes.push_back({static_cast<BlockShape>(block.shapeID), &toggle});
     }

@@ -127,7 +127,8 @@ void DevControlsScreen::OnBtnClicked_ScoreABTest(int val) {
 
 void DevControlsScreen::UpdateABTestButtons() {
     // With both set the sum names no button.
-    devkit::highlight(scoreABTestButtons, (globals().OldColorUnlockLogic ? 1 : 0) + (globals().ZQMode ? 2 : 0));
+    devkit::highlight(scoreABTestButtons,
+                      (globals().OldColorUnlockLogic ? 1 : 0) + (globals().ZQMode ? 2 : 0));
 }
 
 void DevControlsScreen::OnBtnClicked_TimerABTest(int val) {

@@ -39,8 +39,10 @@ void DevControlsScreen::addScoreTest(Node& section) {
     Node& row = devkit::buttonRow(section);
     for (const char* label : {"Standard", "Old unlocks", "Classic"}) {
         const auto val = static_cast<int>(scoreABTestButtons.size());
-        scoreABTestButtons.push_back(&devkit::button(row, fmt::format("score-ab-{}", val), label)
-                                          .onClick(this, [this, val] { OnBtnClicked_ScoreABTest(val); }));
+        scoreABTestButtons.push_back(
+            &devkit::button(row, fmt::format("score-ab-{}", val), label).onClick(this, [this, val] {
+                OnBtnClicked_ScoreABTest(val);
+            }));
     }
 }
 
@@ -71,8 +73,10 @@ void DevControlsScreen::addOtherSwitches(Node& list) {
     Node& fonts = devkit::buttonRow(devkit::section(list, "Font, from the next start"));
     for (const char* label : {"Dosis", "Quicksand"}) {
         const auto val = static_cast<int>(fontButtons.size());
-        fontButtons.push_back(&devkit::button(fonts, fmt::format("font-{}", val), label)
-                                   .onClick(this, [this, val] { OnBtnClicked_Font(val); }));
+        fontButtons.push_back(
+            &devkit::button(fonts, fmt::format("font-{}", val), label).onClick(this, [this, val] {
+                OnBtnClicked_Font(val);
+            }));
     }
 
     devkit::button(list, "features-config", "Show the features config")

@@ -20,7 +20,9 @@ constexpr float maxPitch = 3;
 
 template <class T>
 LiveValue global(T Globals::*field) {
-    const Kind kind = std::is_same_v<T, bool> ? Kind::Switch : std::is_same_v<T, int> ? Kind::Int : Kind::Float;
+    const Kind kind = std::is_same_v<T, bool>  ? Kind::Switch
+                      : std::is_same_v<T, int> ? Kind::Int
+                                               : Kind::Float;
     return {kind, [field] { return static_cast<double>(globals().*field); },
             [field](double value) { globals().*field = static_cast<T>(value); }};
 }
@@ -46,22 +48,33 @@ std::vector<DevPreference> devPreferences() {
     using G = Globals;
     return {
         // Any larger, and the longest piece would not fit under the game-over line.
-        {"ShapeExtendFactor", "shapeExtendFactor", Sand, "Grains per piece cell", global(&G::matrixExpandFactor), 1, 14},
+        {"ShapeExtendFactor", "shapeExtendFactor", Sand, "Grains per piece cell",
+         global(&G::matrixExpandFactor), 1, 14},
         {nullptr, "baseScorePerPixel", Scoring, "Points per grain", global(&G::pixelWeightage), 0, 10},
-        {"DifficultyStart", "difficutlyStart", Dealing, "Harder from combo", global(&G::difficultyStartPoint), 0, 1000},
-        {"DifficultyInterval", "difficultyInterval", Bombs, "Combos between bombs", global(&G::difficultyInterval), 0, 1000},
+        {"DifficultyStart", "difficutlyStart", Dealing, "Harder from combo", global(&G::difficultyStartPoint),
+         0, 1000},
+        {"DifficultyInterval", "difficultyInterval", Bombs, "Combos between bombs",
+         global(&G::difficultyInterval), 0, 1000},
         {"IsBomb", "isBombToggle", Bombs, "Random bombs", global(&G::isRandomBombActive)},
         {"IsMulticolor", "isMuticolorToggle", Dealing, "Striped pieces", global(&G::isMultiColorActive)},
         {"BombImpact", "bombImpact", Bombs, "Blast width, grains", global(&G::bombEffectSquareTiles), 1, 200},
-        {"MulticolorCount", "multiColorCount", Dealing, "Stripes per piece", global(&G::multiColorCount), 1, 8},
-        {"HackerPeak", "hackerPeakLimit", Dealing, "Drops that make a pattern", global(&G::peakPlacementLimit), 0, 1000},
-        {"MinMultiPieces", "minMultiPieces", Dealing, "Striped pieces per tray", global(&G::minMultiColorPieces), 0, 3},
-        {"AllowedSameColor", "allowedSameColor", Dealing, "Same colour per tray", global(&G::allowSameColorCount), 1, 3},
+        {"MulticolorCount", "multiColorCount", Dealing, "Stripes per piece", global(&G::multiColorCount), 1,
+         8},
+        {"HackerPeak", "hackerPeakLimit", Dealing, "Drops that make a pattern",
+         global(&G::peakPlacementLimit), 0, 1000},
+        {"MinMultiPieces", "minMultiPieces", Dealing, "Striped pieces per tray",
+         global(&G::minMultiColorPieces), 0, 3},
+        {"AllowedSameColor", "allowedSameColor", Dealing, "Same colour per tray",
+         global(&G::allowSameColorCount), 1, 3},
         {"InputFactor", "inputFactor", Dragging, "Drag speed", global(&G::inputFactor), 0.5f, 5},
-        {"InputStartingJump", "inputStartingJump", Dragging, "Lift at pick-up", global(&G::startingInputJump), 0, 0.5f},
-        {"SlotFillArea", "slotFillArea", Dragging, "Share of the slot filled", global(&G::slotFillArea), 0.1f, 1},
-        {"ScoreInc100K", "scoreInc100K", Scoring, "Bonus % from 100k", global(&G::scoreIncrease100KPercentage), 0, 1000},
-        {"ScoreInc1M", "scoreInc1M", Scoring, "Bonus % from 1M", global(&G::scoreIncrease1MPercentage), 0, 1000},
+        {"InputStartingJump", "inputStartingJump", Dragging, "Lift at pick-up", global(&G::startingInputJump),
+         0, 0.5f},
+        {"SlotFillArea", "slotFillArea", Dragging, "Share of the slot filled", global(&G::slotFillArea), 0.1f,
+         1},
+        {"ScoreInc100K", "scoreInc100K", Scoring, "Bonus % from 100k",
+         global(&G::scoreIncrease100KPercentage), 0, 1000},
+        {"ScoreInc1M", "scoreInc1M", Scoring, "Bonus % from 1M", global(&G::scoreIncrease1MPercentage), 0,
+         1000},
         {"ComboLimit0k", "comboLimit0k", Scoring, "Combo cap to 100k", global(&G::comboLimit0K), 1, 1000},
         {"ComboLimit100k", "comboLimit100k", Scoring, "Combo cap to 1M", global(&G::comboLimit100K), 1, 1000},
         {"ComboLimit1M", "comboLimit1M", Scoring, "Combo cap above 1M", global(&G::comboLimit1M), 1, 1000},
@@ -69,7 +82,8 @@ std::vector<DevPreference> devPreferences() {
         {"PickVol", "pickVol", Sound, "Pick volume", volume(ClipType::BlockPick)},
         {"PickPitch", "pickPitch", Sound, "Pick pitch", pitch(ClipType::BlockPick), minPitch, maxPitch},
         {"SandThudVol", "sandThudVol", Sound, "Thud volume", volume(ClipType::SandThud)},
-        {"SandThudPitch", "sandThudPitch", Sound, "Thud pitch", pitch(ClipType::SandThud), minPitch, maxPitch},
+        {"SandThudPitch", "sandThudPitch", Sound, "Thud pitch", pitch(ClipType::SandThud), minPitch,
+         maxPitch},
         {"MatchVol", "matchVol", Sound, "Match volume", volume(ClipType::Match)},
         {"MatchPitch", "matchPitch", Sound, "Match pitch", pitch(ClipType::Match), minPitch, maxPitch},
         {"ComboVol", "comboVol", Sound, "Combo volume", volume(ClipType::combo)},
@@ -77,16 +91,20 @@ std::vector<DevPreference> devPreferences() {
         {"DestorySpeed", "destroySpeed", Sand, "Fade of a clear, s", global(&G::destroySpeed), 0, 5},
         {"FallDelay", "fallDelay", Sand, "Rest after a clear, s", global(&G::fallDelay), 0, 5},
         {"ReviveLogic", "reviveLogicText", Revive, "Strategy (0 wipes all)", global(&G::ReviveLogic), 0, 9},
-        {"ReviveFillPercentage", "reviveFillPercentage", Revive, "Target fill", global(&G::ReviveTargetFillPercentage)},
-        {"ReviveHeightPercentage", "reviveHeightPercentage", Revive, "Target height", global(&G::ReviveTargetHightPercentage)},
+        {"ReviveFillPercentage", "reviveFillPercentage", Revive, "Target fill",
+         global(&G::ReviveTargetFillPercentage)},
+        {"ReviveHeightPercentage", "reviveHeightPercentage", Revive, "Target height",
+         global(&G::ReviveTargetHightPercentage)},
         {"BonusEaseThreshold", "bonusEaseThreshold", Difficulty, "Ease above height",
          height(&Manager::BonusEaseThreshold, &Manager::setBonusEaseThreshold), 0, 2},
         {"MediumThreshold", "mediumThreshold", Difficulty, "Medium above height",
          height(&Manager::MediumThreshold, &Manager::setMediumThreshold), 0, 2},
         {"HardThreshold", "hardThreshold", Difficulty, "Hard above height",
          height(&Manager::HardThreshold, &Manager::setHardThreshold), 0, 2},
-        {"BonusEaseTargetHeightPercentage", "bonusEaseTargetHeightPercentage", Difficulty, "Ease down to height",
-         height(&Manager::bonusEaseTargetHeightPercentage, &Manager::setBonusEaseTargetHeightPercentage), 0, 2},
+        {"BonusEaseTargetHeightPercentage", "bonusEaseTargetHeightPercentage", Difficulty,
+         "Ease down to height",
+         height(&Manager::bonusEaseTargetHeightPercentage, &Manager::setBonusEaseTargetHeightPercentage), 0,
+         2},
     };
 }
 
@@ -100,8 +118,9 @@ std::string DevPreference::shownText() const {
 }
 
 std::optional<double> DevPreference::parse(std::string_view text) const {
-    const std::optional<double> value = live.kind == Kind::Float ? std::optional<double>(parseNumber<float>(text))
-                                                                 : std::optional<double>(parseNumber<int>(text));
+    const std::optional<double> value = live.kind == Kind::Float
+                                            ? std::optional<double>(parseNumber<float>(text))
+                                            : std::optional<double>(parseNumber<int>(text));
     if (!value) return std::nullopt;
     // The remote config may have set a value out of range, and that must not hold the panel open.
     return (*value >= min && *value <= max) || *value == live.get() ? value : std::nullopt;

@@ -43,7 +43,8 @@ void CSVFileReader::ReadCSVFile() {
     }
 }
 
-std::vector<AdventureLevelData> CSVFileReader::ConvertToLevelDataList(const std::vector<std::string>& tokens) {
+std::vector<AdventureLevelData> CSVFileReader::ConvertToLevelDataList(
+    const std::vector<std::string>& tokens) {
     std::vector<AdventureLevelData> levels;
     bool inLevel = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
