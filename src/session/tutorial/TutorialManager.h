@@ -13,7 +13,7 @@ namespace pellora {
 
 /// The parts of the game screen that the demo changes. Any of them may be left empty.
 struct TutorialView {
-    /// The picture behind the board; it shrinks a little, so that the demo stands in a black frame.
+    /// The picture behind the board; it shrinks a little as the camera draws back for the demo.
     Handle<Graphic> backgroundImage;
     /// These are hidden during the demo, and all shown at its end.
     Handle<Node> topPanel;
@@ -77,7 +77,7 @@ private:
     void SetTutorialView();
     void showButtons(bool shown) const;
     void showPanels(bool shown) const;
-    /// From 0, the demo's frame in black, to 1.
+    /// From 0, the demo's wider view with its backdrop black, to 1.
     void blendToPlayView(float t) const;
 
     // The script (TutorialManager.cpp).

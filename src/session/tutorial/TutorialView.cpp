@@ -37,6 +37,13 @@ void popIn(Node& node) {
     tween::scale(node, 1, popSeconds).ease(Ease::OutBack);
 }
 
+/// Enlarges a picture that fills the screen, so that it still does at the demo's scale.
+void addBleed(Node& picture) {
+    constexpr float spare = 4;
+    const Vec2 size = picture.size() / demoBackgroundScale + spare;
+    picture.anchor(Anchor::Centre).sized(size.x, size.y);
+}
+
 void layOut(TutorialManager& tutorial, Node& root) {
     Node& texts = root.addChild("tutorialTexts").stretch().setActive(false);
     kit::label(texts, "HOW TO PLAY", kit::fontSize::title, kit::colors::gold)
@@ -93,6 +100,7 @@ TutorialManager& buildTutorial(Node& canvas, TutorialView view) {
     Node& root = canvas.addChild("TutorialManager").stretch();
     auto& tutorial = root.add<TutorialManager>();
     tutorial.view = std::move(view);
+    if (tutorial.view.backgroundImage) addBleed(tutorial.view.backgroundImage->node());
     layOut(tutorial, root);
 
     tutorial.boardDataJson = readAsset("data/tutorial-board.json");

@@ -73,6 +73,14 @@ TEST_F(TutorialTest, ContinueWaitsForTheMoveAndThenGivesTheGameBack) {
     EXPECT_FALSE(showsText("HOW TO PLAY"));
 }
 
+TEST_F(TutorialTest, TheShrunkBackdropStillCoversTheScreen) {
+    startAsNewPlayer();
+    const Node& backdrop = ui().backGroundImage->node();
+    EXPECT_EQ(backdrop.scale, Vec2(0.9f));
+    EXPECT_TRUE(backdrop.worldBounds().contains({0, 0}));
+    EXPECT_TRUE(backdrop.worldBounds().contains(screenSize()));
+}
+
 TEST_F(TutorialTest, AReplayGivesTheRunningGameBack) {
     game().Init();
     fill(0, 0, 1, 30, SandColor::Red);
