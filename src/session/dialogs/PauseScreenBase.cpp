@@ -31,6 +31,13 @@ void PauseScreenBase::Init(const std::any& data) {
     setDialogSize(*dialog, designedAspect);
 }
 
+void PauseScreenBase::CleanUp() {
+    ClosableScreen::CleanUp();
+    // The board closes this dialog when the game is lost. A question left open would come back over the next.
+    if (screens().isScreenTypeInStack(ScreenType::ChoiceDialogSmallTwoBtns))
+        screens().popScreen(ScreenType::ChoiceDialogSmallTwoBtns);
+}
+
 bool PauseScreenBase::isIpad() {
     return platform::device().model.find("iPad") != std::string::npos;
 }
@@ -58,7 +65,7 @@ void PauseScreenBase::OnBtnHomeClick() {
 void PauseScreenBase::OnBtnSettingsClick() {
     playClick();
     screens().pushScreen(ScreenType::Settings,
-                         SettingsData{.onPop = ownedBy(this, [this] { drawSwitches(); })});
+                         SettingsData{.onPop = ownedBy(this, [this] { onScreenPop(); })});
 }
 
 void PauseScreenBase::onBtnRestartClick() {

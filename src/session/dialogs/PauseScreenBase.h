@@ -19,6 +19,7 @@ public:
     PauseScreenBase() : ClosableScreen(ScreenType::PauseScreen) {}
 
     void Init(const std::any& data) override;
+    void CleanUp() override;
     void OnBtnBack() override;
 
 protected:
@@ -50,6 +51,7 @@ private:
     };
 
     void drawSwitches();
+    void onScreenPop() { drawSwitches(); }
     void OnBtnHomeClick();
     void OnBtnSettingsClick();
     void onBtnRestartClick();

@@ -34,6 +34,8 @@ void showInfo(std::string title, std::string text) {
 }  // namespace
 
 void SandGameUIManager::OnBtnPauseClick() {
+    // The game-over dialog is on its way, and would leave this one behind.
+    if (board->gameOverFlag) return;
     playClick();
     screens().pushScreen(ScreenType::PauseScreen, PauseScreenData{});
 }

@@ -38,6 +38,14 @@ TEST_F(PauseScreenTest, RedrawsItsSwitchesAfterTheSettings) {
     EXPECT_TRUE(drawnOff("sound"));
 }
 
+TEST_F(PauseScreenTest, TakesItsQuestionAlongWhenTheBoardClosesIt) {
+    open();
+    tap("#restart");
+    waitFor("YES");
+    screens().popScreen(ScreenType::PauseScreen);
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
 TEST_F(PauseScreenTest, AnIpadHasNeitherVibrationNorShare) {
     platform::device().model = "iPad13,1";
     open();
