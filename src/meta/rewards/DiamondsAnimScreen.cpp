@@ -69,6 +69,11 @@ void DiamondsAnimScreen::Init(const std::any& data) {
     count = GemCount(saturatingAdd(globals().userProfile->currency, -alreadyAdded), diamondAdded);
 
     node().setLocalPosition({0, node().localPosition().y});
+    if (diamondAdded <= 0) {
+        // Nothing to celebrate. The opener still hears of the close, but not from inside its push.
+        delayedCall(timers_, 0, [this] { onAnimComplete(); });
+        return;
+    }
     SoundManager::instance->HapticVibration(HapticPlacement::Diamond);
     if (record->isAnim2) {
         startAnim2(!record->dontShowText);
@@ -87,6 +92,7 @@ void DiamondsAnimScreen::CleanUp() {
 }
 
 void DiamondsAnimScreen::startAnim2(bool showText) {
+    logInfo("ZT: diamond: startAnim2: diamondAdded: {}", diamondAdded);
     const Vec2 from = source->worldPosition();
     const Vec2 to = target().worldPosition();
     mainPanel->setActive(true).setWorldPosition(from);
@@ -112,13 +118,19 @@ void DiamondsAnimScreen::startAnim2(bool showText) {
 
 void DiamondsAnimScreen::onFinalPosReached(int index) {
     constexpr int sparksPerGem = 4;
-    updateCoins();
     diamondList[index]->setActive(false);
     sparks->burst(sparksPerGem);
-    if (index == diamondCount - 1) onAnimComplete();
+    if (index == diamondCount - 1) return DirectFinalPosReached();
+    updateCoins();
+}
+
+void DiamondsAnimScreen::DirectFinalPosReached() {
+    updateCoins();
+    onAnimComplete();
 }
 
 void DiamondsAnimScreen::StartAnimatorAnim() {
+    logInfo("ZT: diamond: diamondAdded: {}", diamondAdded);
     GemsRecieveAnim->node().setActive(true);
     GemsRecieveAnim->play(diamondAdded, target().worldPosition());
     startSequence(timers_, countUp());

@@ -30,6 +30,7 @@ private:
     /// The short variant: the gems fly straight from the source.
     void startAnim2(bool showText);
     void onFinalPosReached(int index);
+    void DirectFinalPosReached();
     /// The long variant.
     void StartAnimatorAnim();
     Sequence countUp();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "foundation/util/Saturating.h"
 
 namespace pellora {
@@ -17,7 +18,10 @@ public:
 
     /// Takes a step and returns the balance to show.
     int advance() {
+        logInfo("ZT: diamond: updateCoins: userCoins: {}, coinIncreament: {}, finalCoins: {}", userCoins,
+                coinIncreament, finalCoins);
         userCoins = std::min(saturatingAdd(userCoins, coinIncreament), finalCoins);
+        logInfo("ZT: diamond: updateCoins: {}", userCoins == finalCoins ? 1 : 2);
         return userCoins;
     }
 

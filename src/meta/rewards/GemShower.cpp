@@ -14,6 +14,8 @@ constexpr float dimmingAlpha = 0.7f;
 constexpr float gemSize = 120;
 constexpr float landedGemScale = 0.55f;
 constexpr float fanSpread = 520;
+constexpr int sparksAtBreak = 24;
+constexpr int sparksPerLanding = 3;
 
 // Seconds.
 constexpr float riseSeconds = 0.45f;
@@ -56,18 +58,18 @@ void GemShower::defineTimeline() {
         .then(breakTime, breakSeconds, Ease::InBack, [this](float t) { prize_->scale = Vec2(1 - t); })
         .then(breakTime + breakSeconds, flightSeconds / 2, Ease::Linear,
               [this](float t) { dimming_->color.a = (1 - t) * dimmingAlpha; })
-        .event(breakTime, [this] { sparks_->burst(hasGems_ ? 24 : 0, prizePosition); });
+        .event(breakTime, [this] { sparks_->burst(sparksAtBreak, prizePosition); });
 
     for (int index = 0; index < std::ssize(gems_); ++index) {
         const float start = breakTime + gemInterval * static_cast<float>(index);
         show.track(start, flightSeconds, Ease::InSine, [this, index](float t) { fly(index, t); })
-            .event(start + flightSeconds, [this] { sparks_->burst(hasGems_ ? 3 : 0, Anim2EndPoint); });
+            .event(start + flightSeconds, [this] { sparks_->burst(sparksPerLanding, Anim2EndPoint); });
     }
 }
 
 void GemShower::fly(int index, float share) {
     constexpr float landed = 0.999f;
-    Node& gem = gems_[index]->setActive(hasGems_ && share > 0 && share < landed);
+    Node& gem = gems_[index]->setActive(share > 0 && share < landed);
     if (!gem.activeSelf()) return;
     const int count = static_cast<int>(gems_.size());
     gem.setLocalPosition(
@@ -76,7 +78,6 @@ void GemShower::fly(int index, float share) {
 }
 
 void GemShower::play(int count, Vec2 destination) {
-    hasGems_ = count > 0;
     Anim2EndPoint = node().worldTransform().inverse().apply(destination);
     GemsRecieveAnimCount->setText(fmt::format("+ {}", count));
     animator_->play("Start");

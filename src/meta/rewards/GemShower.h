@@ -16,7 +16,7 @@ class Text;
 /// ones that reach the counter from 2.4 seconds on. It is only a show.
 class GemShower : public Component {
 public:
-    /// `destination` is a screen point. No gems fly for a `count` of zero.
+    /// `destination` is a screen point.
     void play(int count, Vec2 destination);
 
 private:
@@ -33,7 +33,6 @@ private:
     std::array<Node*, 8> gems_{};
     /// Where the gems land, in this node's space.
     Vec2 Anim2EndPoint{0, 0};
-    bool hasGems_ = false;
 };
 
 /// Small white and blue sparks, let loose with `burst`.

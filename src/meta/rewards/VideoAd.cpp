@@ -26,9 +26,12 @@ void setMusic(bool on) {
 void VideoAd::Init(const std::any& data) {
     const auto* record = unpackRecord<VideoAdData>(data);
     if (!record) return;
+    // An opener that is still waiting may hold its dialog until it hears.
+    OnPop.raise(false);
     CleanUp();
     request_.cancelAll();
     OnPop.add(this, record->onPop);
+    adPlacement = record->adPlacement;
     showVideoAd();
 }
 
@@ -58,7 +61,7 @@ Sequence VideoAd::waitSomeTime() {
     isMuted = true;
     setMusic(false);
     waitingForResp = true;
-    AdsManager::instance().showRewardBaseAd(request_, [this](int status) { videoAdCallBack(status); });
+    AdsManager::instance().showRewardBaseAd(request_, [this](int status) { videoAdCallBack(status); }, adPlacement);
 }
 
 Sequence VideoAd::videoStartTimeout() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Sequence.h"
@@ -34,6 +36,7 @@ private:
     void restoreMusic();
 
     Event<bool> OnPop;
+    std::string adPlacement;
     /// The player's music switch, while the video has it off.
     bool musicStatus = false;
     bool isMuted = false;

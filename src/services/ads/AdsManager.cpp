@@ -169,9 +169,10 @@ void AdsManager::CheckFeatureConfig() {
 
 // Rewarded videos.
 
-void AdsManager::showRewardBaseAd(Lifetime owner, StatusCallBackDelegate callBackMethod) {
+void AdsManager::showRewardBaseAd(Lifetime owner, StatusCallBackDelegate callBackMethod, std::string callLocation) {
     statusCallBack =
         callBackMethod ? ownedBy(std::move(owner), std::move(callBackMethod)) : StatusCallBackDelegate();
+    if (isRewardedVideoAvailable()) rvCallLocation = std::move(callLocation);
     if (!mediation().showRV()) answerVideo(Constants::Failure);
 }
 
@@ -201,11 +202,13 @@ void AdsManager::onRewardedVideoShown() const {
 }
 
 void AdsManager::OnRewardedAdFailedToStart() {
+    rvCallLocation.clear();
     globals().blockInterstitialAds = false;
     answerVideo(Constants::Failure);
 }
 
 void AdsManager::onRewardedVideoClosed(bool isReward) {
+    rvCallLocation.clear();
     globals().blockInterstitialAds = false;
     EventBusManager::publishEvent(EvtType::OnRvClosed);
     if (!isReward) {

@@ -29,13 +29,13 @@ bool FreeNotiAnimation::runNotiAnim() {
 }
 
 void FreeNotiAnimation::startAnim() {
-    if (pointsPositive.empty()) setPoints(swingOrigin, swingPoints, pointsPerUnit);
-    freeRect->setLocalPosition(pointsPositive.front());
+    if (swing_.pointsPositive.empty()) swing_ = setPoints(swingOrigin, swingPoints, pointsPerUnit);
+    freeRect->setLocalPosition(swing_.pointsPositive.front());
     runAnim(true);
 }
 
 void FreeNotiAnimation::runAnim(bool positive) {
-    const BezierPath path(positive ? pointsPositive : pointsNegative);
+    const BezierPath path(positive ? swing_.pointsPositive : swing_.pointsNegative);
     Node& badge = *freeRect;
     tween::progress(badge, timeMove, [&badge, path](float t) { badge.setLocalPosition(path.at(t)); });
     tween::rotate(badge, positive ? angle : -angle, timeRotation).onComplete(this, [this, positive] {
@@ -55,19 +55,6 @@ void FreeNotiAnimation::stopAnim() {
 
 void FreeNotiAnimation::onDestroy() {
     if (freeRect) tween::cancel(*freeRect);
-}
-
-const std::vector<Vec2>& FreeNotiAnimation::setPoints(Vec2 org, int totalPoints, float div) {
-    pointsPositive.assign(std::max(totalPoints, 0), Vec2(0));
-    pointsNegative = pointsPositive;
-    const int half = totalPoints / 2;
-    for (int n = 0; n < half; ++n) {
-        const float x = (org.x + static_cast<float>(n + 1)) / div;
-        const int k = half - 1 - n;
-        pointsPositive[k] = pointsNegative[half + n] = {x, x * x};
-        pointsPositive[totalPoints - 1 - k] = pointsNegative[k] = {-x, x * x};
-    }
-    return pointsPositive;
 }
 
 }  // namespace pellora

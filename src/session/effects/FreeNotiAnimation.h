@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Node.h"
+#include "session/effects/Parabola.h"
 
 namespace pellora {
 
@@ -21,9 +20,6 @@ public:
     bool runNotiAnim();
     void stopAnim();
 
-    /// Lays both swings on the parabola y = x², `1 / div` apart, and returns the one from right to left.
-    const std::vector<Vec2>& setPoints(Vec2 org, int totalPoints, float div);
-
 private:
     void onDestroy() override;
     void startAnim();
@@ -33,8 +29,7 @@ private:
     Handle<Node> freeRect;
     bool isAnimRunning = false;
     float freeOrgRotation = 0;
-    std::vector<Vec2> pointsPositive;
-    std::vector<Vec2> pointsNegative;
+    ParabolaPoints swing_;
 };
 
 }  // namespace pellora

@@ -2,6 +2,7 @@
 #include "foundation/screens/ScreenData.h"
 #include "meta/rewards/GemPaths.h"
 #include "meta/rewards/RewardScreens.h"
+#include "session/effects/Parabola.h"
 #include "support/FoundationTest.h"
 #include "support/Sounds.h"
 #include "support/Ui.h"
@@ -82,6 +83,15 @@ TEST_F(DiamondsAnimScreenTest, EachOpenerIsToldOnceHoweverItsTurnEnds) {
     EXPECT_EQ(closes, 2);
     runSeconds(5);
     EXPECT_EQ(closes, 3);
+}
+
+TEST_F(DiamondsAnimScreenTest, NoGemsAreNotCelebrated) {
+    open(0, false);
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(showsText("+ 0"));
+    runFrames(2);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(screens().stackCount(), 0);
 }
 
 TEST(GemPathsTest, CurvesAreMirrored) {

@@ -1,6 +1,7 @@
 #include "foundation/screens/ScreenData.h"
 #include "meta/rewards/RewardScreens.h"
 #include "platform/ads/Ads.h"
+#include "services/ads/AdsManager.h"
 #include "support/ServicesTest.h"
 #include "support/Ui.h"
 
@@ -21,7 +22,7 @@ protected:
 
     void open() {
         screens().pushScreen(ScreenType::VideoAd,
-                             VideoAdData{.onPop = [this](bool rewarded) { answers.push_back(rewarded); }});
+                             VideoAdData{.onPop = [this](bool rewarded) { answers.push_back(rewarded); }, .adPlacement = "Shop"});
     }
 
     /// As the sound manager was last told.
@@ -34,10 +35,20 @@ TEST_F(VideoAdTest, AWatchedVideoIsRewardedAndHasTheMusicOff) {
     open();
     runSeconds(3);
     EXPECT_FALSE(musicOn);
+    EXPECT_EQ(AdsManager::instance().videoLocation(), "Shop");
     EXPECT_TRUE(runUntil([this] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector{true});
     EXPECT_TRUE(musicOn);
     EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(VideoAdTest, AnOpenerThatLosesItsTurnIsTold) {
+    start();
+    open();
+    runSeconds(0.3);
+    open();
+    EXPECT_TRUE(runUntil([] { return screens().stackCount() == 0; }));
+    EXPECT_EQ(answers, (std::vector{false, true}));
 }
 
 TEST_F(VideoAdTest, WithoutAVideoOnlyTheErrorStays) {
