@@ -61,7 +61,8 @@ Sequence VideoAd::waitSomeTime() {
     isMuted = true;
     setMusic(false);
     waitingForResp = true;
-    AdsManager::instance().showRewardBaseAd(request_, [this](int status) { videoAdCallBack(status); }, adPlacement);
+    AdsManager::instance().showRewardBaseAd(
+        request_, [this](int status) { videoAdCallBack(status); }, adPlacement);
 }
 
 Sequence VideoAd::videoStartTimeout() {

@@ -169,7 +169,8 @@ void AdsManager::CheckFeatureConfig() {
 
 // Rewarded videos.
 
-void AdsManager::showRewardBaseAd(Lifetime owner, StatusCallBackDelegate callBackMethod, std::string callLocation) {
+void AdsManager::showRewardBaseAd(Lifetime owner, StatusCallBackDelegate callBackMethod,
+                                  std::string callLocation) {
     statusCallBack =
         callBackMethod ? ownedBy(std::move(owner), std::move(callBackMethod)) : StatusCallBackDelegate();
     if (isRewardedVideoAvailable()) rvCallLocation = std::move(callLocation);

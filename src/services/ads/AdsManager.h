@@ -36,7 +36,8 @@ public:
     /// Answers `Failure` inside the call when no video is ready. Otherwise `VideoPlayStarts` when it shows,
     /// and in the end `Success`, `VideoClosedBeforePlay` or `Failure`. A new request replaces an unanswered
     /// one.
-    void showRewardBaseAd(Lifetime owner, StatusCallBackDelegate callBackMethod, std::string callLocation = {});
+    void showRewardBaseAd(Lifetime owner, StatusCallBackDelegate callBackMethod,
+                          std::string callLocation = {});
     /// Where the running video was asked for; empty when its caller did not say, or none is running.
     const std::string& videoLocation() const { return rvCallLocation; }
     /// `VideoAdLoaded` is published when this turns true, and every 15 seconds while it is.

@@ -36,7 +36,8 @@ void AdBreakScreen::Init(const std::any& data) {
     opening_.cancelAll();
     adRewardText->setText(fmt::format("+{}", appManager().getRewardsCount(RewardTypes::ADBREAK)));
     setOnPop(record->onPop);
-    EventBusManager::subscribe(EvtType::OnInterstitialClosed, opening_, [this] { close(); });
+    EventBusManager::subscribe(EvtType::OnInterstitialClosed, opening_,
+                               [this] { onAdbreakInterstitialClosed(); });
 
     node().scale = Vec2(0);
     delayedCall(opening_, appearTime, [this] {

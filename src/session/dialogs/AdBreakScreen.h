@@ -19,8 +19,10 @@ public:
 private:
     void onCreate() override;
     void onBtnOk() { close(); }
+    void onAdbreakInterstitialClosed() { close(); }
 
     Text* adRewardText = nullptr;
+    /// Owns the timers and the wait for the ad's close, from `Init` to the first close.
     Scope opening_;
 };
 

@@ -1,6 +1,7 @@
 #include "session/dialogs/GamePlayThemeSelectorScreen.h"
 
 #include "engine/kit/Kit.h"
+#include "foundation/dialogs/DialogSize.h"
 #include "session/dialogs/DialogData.h"
 
 namespace pellora {
@@ -18,7 +19,8 @@ constexpr float swatchGap = 6;
 }  // namespace
 
 void GamePlayThemeSelectorScreen::onCreate() {
-    Dialog& box = dialog(node(), "THEMES");
+    Dialog& box = kit::dialog(node(), "THEMES");
+    dialog = &box.node();
     box.closeButton().onClick.add(this, &GamePlayThemeSelectorScreen::OnBtnCancelClick);
     currentThemeText = &label(box, "", fontSize::body, colors::softText);
 
@@ -62,6 +64,10 @@ void GamePlayThemeSelectorScreen::Init(const std::any& data) {
     if (!unpackRecord<GamePlayThemeSelectorScreenData>(data)) return;
     currentThemeText->setText(
         fmt::format("Current Theme: {}", nameOf(ThemeManager::Instance().currentGamePlayTheme.themeType)));
+}
+
+void GamePlayThemeSelectorScreen::setDialogSize() const {
+    pellora::setDialogSize(*dialog);
 }
 
 void GamePlayThemeSelectorScreen::showSelection() {

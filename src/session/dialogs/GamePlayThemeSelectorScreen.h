@@ -17,6 +17,8 @@ public:
     GamePlayThemeSelectorScreen() : ClosableScreen(ScreenType::GamePlayThemeSelectorScreen) {}
 
     void Init(const std::any& data) override;
+    /// Shrinks the box on a tall screen.
+    void setDialogSize() const;
 
 private:
     void onCreate() override;
@@ -27,6 +29,7 @@ private:
     void OnBtnSelectClick();
     void OnBtnCancelClick() { OnBtnBack(); }
 
+    Node* dialog = nullptr;
     Text* currentThemeText = nullptr;
     Text* selectThemeText = nullptr;
     std::map<ThemeType, Shape*> frames_;

@@ -33,18 +33,29 @@ const SandPalette& sandColorDataList() {
 }  // namespace
 
 void LevelUpDialog::Init(const std::any& data) {
+    int stage = 0;
+    const auto logStage = [&stage] { logInfo("ZT: Show Milestone: screen init: {}", ++stage); };
+
+    logStage();
     CleanUp();
     SoundManager::instance->HapticVibration(HapticPlacement::LevelUp);
+    logStage();
     const auto* record = unpackRecord<LevelUpDialogData>(data);
     if (!record) return;
 
+    logStage();
     showAchievement(*record);
+    logStage();
     rewardText->setText(fmt::format("+{}", baseRewardValue));
+    logStage();
     OnPop.add(this, record->onPop);
+    logStage();
     setDialogSize(*dialog);
+    logStage();
     bar->initMovingBar();
     updateXText = true;
-    readNeedle();
+    getRewardValue();
+    logStage();
 }
 
 void LevelUpDialog::showAchievement(const LevelUpDialogData& record) {
@@ -69,10 +80,10 @@ void LevelUpDialog::CleanUp() {
 }
 
 void LevelUpDialog::onLateUpdate() {
-    if (updateXText) readNeedle();
+    if (updateXText) getRewardValue();
 }
 
-void LevelUpDialog::readNeedle() {
+void LevelUpDialog::getRewardValue() {
     rewardValue = baseRewardValue * bar->multiplier();
     claimText->setText(fmt::format("Claim x{}", bar->multiplier()));
 }

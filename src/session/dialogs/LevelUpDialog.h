@@ -32,7 +32,8 @@ private:
     void buildScoreLayout(Node& stage);
     void buildColorLayout(Node& stage);
     void showAchievement(const LevelUpDialogData& record);
-    void readNeedle();
+    /// Reads the needle into `rewardValue` and the Claim button.
+    void getRewardValue();
 
     void OnBtnContinueClick();
     void OnClaimBtnClick();

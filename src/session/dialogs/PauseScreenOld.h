@@ -10,6 +10,7 @@ class PauseScreenOld : public PauseScreenBase {
 public:
     static void reloadSaveGame();
     static void reloadNewGame();
+    static void onBtnProfileClick() { playClick(); }
 
 private:
     void onCreate() override;

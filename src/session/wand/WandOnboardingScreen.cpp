@@ -95,7 +95,7 @@ Sequence WandOnboardingScreen::AnimateTargetPositions() {
 
     for (size_t stop = 1; stop < script_.targetPositions.size(); ++stop) {
         const GridPosition cell = script_.targetPositions[stop];
-        sand_.endHighlight();
+        CanclePreviouse();
         tween::moveLocal(*target, GetTargetToTile(cell), moveSeconds)
             .ease(Ease::InOutSine)
             .onComplete(demo_, [this, cell] { TileAnimation(cell, DemoSand::Effect::Highlight); });
@@ -107,7 +107,7 @@ Sequence WandOnboardingScreen::AnimateTargetPositions() {
 
 Sequence WandOnboardingScreen::WandAnimation() {
     co_await gameSeconds(beforeCast);
-    sand_.endHighlight();
+    CanclePreviouse();
     target->setActive(false);
     wandEffect->node().setActive(true);
     wandEffect->SetTrigger(wandCastTrigger, demo_, [this](int) { Handle_OnWandAnimationComplete(); });
@@ -116,10 +116,14 @@ Sequence WandOnboardingScreen::WandAnimation() {
 void WandOnboardingScreen::Handle_OnWandAnimationComplete() {
     wandEffect->node().setActive(false);
     TileAnimation(lastTarget, DemoSand::Effect::Removal);
+    PlayFrames();
+    delayedCall(demo_, strikeToSettle, [this] { startSequence(demo_, MoveTileDownIfBottomEmpty()); });
+}
+
+void WandOnboardingScreen::PlayFrames() {
     playWandBurst(*explosionEffectImage).onComplete(demo_, [this] {
         explosionEffectImage->node().setActive(false);
     });
-    delayedCall(demo_, strikeToSettle, [this] { startSequence(demo_, MoveTileDownIfBottomEmpty()); });
 }
 
 Sequence WandOnboardingScreen::MoveTileDownIfBottomEmpty() {

@@ -30,7 +30,10 @@ public:
     void OnBtnClicked_OK();
 
     const DemoSand& sand() const { return sand_; }
-    void JumpTargetToTile(GridPosition cell) const;
+
+    /// For trying out the cells of a script.
+    GridPosition testingTile;
+    void TestJump() const { JumpTargetToTile(testingTile); }
 
 private:
     void onCreate() override;
@@ -40,9 +43,12 @@ private:
 
     /// In the space of the marker's parent, which the sand fills.
     Vec2 GetTargetToTile(GridPosition cell) const;
+    void JumpTargetToTile(GridPosition cell) const;
     void SetupGrid();
     void stopDemo();
     void TileAnimation(GridPosition cell, DemoSand::Effect effect);
+    void CanclePreviouse() { sand_.endHighlight(); }
+    void PlayFrames();
     void Handle_OnWandAnimationComplete();
 
     Sequence AnimateTargetPositions();

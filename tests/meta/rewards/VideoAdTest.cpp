@@ -22,7 +22,8 @@ protected:
 
     void open() {
         screens().pushScreen(ScreenType::VideoAd,
-                             VideoAdData{.onPop = [this](bool rewarded) { answers.push_back(rewarded); }, .adPlacement = "Shop"});
+                             VideoAdData{.onPop = [this](bool rewarded) { answers.push_back(rewarded); },
+                                         .adPlacement = "Shop"});
     }
 
     /// As the sound manager was last told.
