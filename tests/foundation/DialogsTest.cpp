@@ -25,6 +25,7 @@ TEST_F(DialogsTest, InputIsCountedWithoutBlanksAndHandedOverWithThem) {
         {"abcdefghijklm", "Name should not have more than 12 characters"},
         {"Guest", "This value is invalid"},
         {"guest", ""},
+        {"🦊🐼", ""},
         {"éééééééééééé", ""},
     };
     for (const auto& [text, error] : cases) EXPECT_EQ(inputError(text, 3, 12, invalid), error) << text;

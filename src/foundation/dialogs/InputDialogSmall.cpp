@@ -8,9 +8,17 @@
 
 namespace pellora {
 
+namespace {
+int utf16Length(std::string_view text) {
+    int units = 0;
+    for (const char32_t codePoint : decodeUtf8(text)) units += codePoint > 0xFFFF ? 2 : 1;
+    return units;
+}
+}  // namespace
+
 std::string inputError(const std::string& text, int minChars, int maxChars,
                        const std::vector<std::string>& invalid) {
-    const int count = characterCount(replaceAll(text, " ", ""));
+    const int count = utf16Length(replaceAll(text, " ", ""));
     if (count < minChars) return replaceAll(Texts::inputDlgMinSizeErrorMsg, "xxx", std::to_string(minChars));
     if (count > maxChars) return replaceAll(Texts::inputDlgMaxSizeErrorMsg, "xxx", std::to_string(maxChars));
     if (std::find(invalid.begin(), invalid.end(), text) != invalid.end())

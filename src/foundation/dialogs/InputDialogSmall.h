@@ -29,7 +29,8 @@ struct InputDialogData {
     bool masked = false;
 };
 
-/// What to tell the player about a text that breaks the limits; empty when it is fine.
+/// What to tell the player about a text that breaks the limits; empty when it is fine. The limits count
+/// UTF-16 units, so that they also bound a letter with any number of accents.
 std::string inputError(const std::string& text, int minChars, int maxChars,
                        const std::vector<std::string>& invalid);
 
