@@ -2,6 +2,7 @@
 #include "board/Board2d.h"
 #include "board/ports/BoardSessionPort.h"
 #include "board/sand/GameOverFlow.h"
+#include "foundation/screens/ScreenLock.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/state/Globals.h"
 
@@ -16,8 +17,11 @@ void Board2d::CheckGameOver() {
 
     for (SimpleTile* grain : grainsAboveLine()) grain->GameOver();
     boardSession().AnimateGameOverBarrier();
-    if (screens().isScreenTypeInStack(ScreenType::PauseScreen)) screens().popScreen(ScreenType::PauseScreen);
-    offerContinue(ownedBy(this, HandleContinueScreenPop));
+    whenScreensUnlocked(this, [this] {
+        if (screens().isScreenTypeInStack(ScreenType::PauseScreen))
+            screens().popScreen(ScreenType::PauseScreen);
+        offerContinue(ownedBy(this, HandleContinueScreenPop));
+    });
     gameOverFlag = true;
 }
 

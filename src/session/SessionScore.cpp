@@ -3,6 +3,7 @@
 #include "board/sand/GameOverFlow.h"
 #include "engine/core/Strings.h"
 #include "foundation/profile/UserProfile.h"
+#include "foundation/screens/ScreenLock.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
@@ -74,7 +75,7 @@ void SandGameManager::announceLevelUp(std::optional<SandColor> unlockedColor) {
     GameDataManager::Instance().FetchAllGameDataAndSave();
     isShowingLevelUpDialog = true;
 
-    delayedCall(this, levelUpDelayFrames * globals().frameTime, [this, unlockedColor] {
+    const Action showDialog = [this, unlockedColor] {
         SoundManager::instance->PlayMilestoneSound();
         screens().pushScreen(
             ScreenType::LevelUpDialog,
@@ -86,7 +87,9 @@ void SandGameManager::announceLevelUp(std::optional<SandColor> unlockedColor) {
                 .targetCoinImage = ui().gemIcon,
                 .coinText = ui().gemsText,
             });
-    });
+    };
+    delayedCall(this, levelUpDelayFrames * globals().frameTime,
+                [this, showDialog] { whenScreensUnlocked(this, showDialog); });
 }
 
 void SandGameManager::ShowDiamondAnimationAndAd(int rewardValue) {

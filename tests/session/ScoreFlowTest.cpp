@@ -1,6 +1,7 @@
 // The score, the HUD, level-ups and their rewards.
 #include "board/progress/MilestoneManager.h"
 #include "foundation/records/FeaturesTypes.h"
+#include "foundation/screens/ScreenLock.h"
 #include "session/dialogs/DialogData.h"
 #include "session/save/GameDataManager.h"
 #include "support/SessionTest.h"
@@ -81,6 +82,24 @@ TEST_F(ScoreFlowTest, AMilestoneSavesOpensOneDialogAndPaysItsReward) {
     EXPECT_FALSE(ui().confetti->activeSelf());
     EXPECT_EQ(recordOf<DiamondsAnimScreenData>(ScreenType::DiamondsAnimScreen).coinsAdded, 15);
     EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, 65);
+}
+
+TEST_F(ScoreFlowTest, ALevelUpAndALostGameWaitForALockedScreenStack) {
+    screens().pushScreen(ScreenType::PauseScreen, {});
+    screens().isScreenLocked = true;
+    score(25'000);
+    fill(0, 0, 76, 40, SandColor::Red);
+    fill(0, 40, 76, 40, SandColor::Blue);
+    board().OrganizePixels();
+    runSeconds(3);
+    ASSERT_TRUE(board().gameOverFlag);
+    EXPECT_EQ(screens().stackCount(), 1);
+
+    unlockScreens();
+    unlockScreens();
+    EXPECT_FALSE(isOpen(ScreenType::PauseScreen));
+    EXPECT_EQ(screenOf(ScreenType::LevelUpDialog).inits, 1);
+    EXPECT_EQ(screenOf(ScreenType::ReviveScreen).inits, 1);
 }
 
 TEST_F(ScoreFlowTest, AColourUnlockTakesThePlaceOfItsMilestone) {

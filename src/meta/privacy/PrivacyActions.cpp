@@ -1,5 +1,6 @@
 #include "meta/privacy/PrivacyActions.h"
 
+#include "foundation/screens/ScreenLock.h"
 #include "foundation/text/Texts.h"
 #include "meta/privacy/DataExport.h"
 #include "meta/settings/Messages.h"
@@ -53,7 +54,8 @@ void beginLockedWait() {
 }
 
 void endLockedWait(const char* title, const char* result) {
-    screens().isScreenLocked = false;
+    // First, so that the result lies over a dialog that the game has held back.
+    unlockScreens();
     screens().pushScreen(ScreenType::ChoiceDialogSmallTwoBtns,
                          ChoiceDialogSmallTwoBtnsData{.title = title,
                                                       .message = result,
@@ -94,6 +96,7 @@ void PrivacyActions::onDeleteConfirmation() {
 void PrivacyActions::accountDeleteCallback(int status) {
     deleteTimeoutCall.cancel();
     if (status != Constants::Success) return endLockedWait(deleteTitle, Texts::noInternetMsg);
+    // What the game has held back stays so, since the game ends here.
     screens().isScreenLocked = false;
     hideWait();
     screens().showGameBlockScreen();
