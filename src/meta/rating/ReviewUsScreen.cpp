@@ -64,9 +64,13 @@ void ReviewUsScreen::showRating() {
     isWaitingForDialog = true;
     delayedCall(timers_, isNative ? inAppReviewWait : storePageWait, [this] { showThanksDialog(); });
     if (!isNative) return openStorePage();
+    showLoader();
+    InAppReviewAndroid::instance->showNativeDialog();
+}
+
+void ReviewUsScreen::showLoader() {
     enableDialog(*loaderDialog);
     dots_->showLoader();
-    InAppReviewAndroid::instance->showNativeDialog();
 }
 
 void ReviewUsScreen::onPause(bool paused) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Node.h"
@@ -26,6 +27,9 @@ public:
     void CleanUp() override;
     void OnBtnBack() override;
 
+    /// For a review service that reports the end of its dialog.
+    void onNateveRateDone() { showThanksDialog(); }
+
 private:
     static constexpr int maxStars = 5;
     using StarRow = std::array<Image*, maxStars>;
@@ -47,6 +51,7 @@ private:
     void onBtnReviewSubmitClick();
     void OnBtnOK();
     void showRating();
+    void showLoader();
     void showThanksDialog();
     void logUserReview(const std::string& review, int stars) const;
     void pop(bool isReviewGiven);

@@ -24,6 +24,35 @@
 namespace pellora {
 
 namespace {
+const char* nameOf(SettingsItem::SettingsItemType type) {
+    constexpr const char* names[] = {"Music",
+                                     "Sound_Effects",
+                                     "Ads_Free",
+                                     "Restore_Purchases",
+                                     "Rate_Us",
+                                     "More_Games",
+                                     "Contact_Us",
+                                     "Like_FB",
+                                     "Follow_Insta",
+                                     "Follow_Twitter",
+                                     "View_Privacy_Policy",
+                                     "Request_Your_Data",
+                                     "Delete_Your_Data",
+                                     "Hide_Your_Data",
+                                     "Turn_Off_Consent",
+                                     "IAP_Coins",
+                                     "VideoAd",
+                                     "Vibration",
+                                     "Themes",
+                                     "GameReset",
+                                     "Terms",
+                                     "PlayHelp",
+                                     "ScoreHelp",
+                                     "PowerUpHelp",
+                                     "Profile"};
+    return names[static_cast<int>(type)];
+}
+
 bool isAdFree() {
     return currentProfile().isAddFree > 0;
 }
@@ -80,7 +109,7 @@ void Settings::showPrivacyRows() {
 }
 
 void Settings::onSettingsItemClick(const SettingsItem& item) {
-    logInfo("Settings: {}", item.node().name);
+    logInfo("{}", nameOf(item.itemType));
     actOn(item.itemType);
     showSwitches();
     // Last, so that the click already obeys the switches.

@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/store/DatabaseManager.h"
@@ -99,6 +100,24 @@ TEST_F(SettingsScreenTest, RestoringBringsAdFreeBackAndTellsTheOpener) {
     EXPECT_EQ(screens().stackedScreens(), std::vector{ScreenType::Settings});
 }
 
+TEST_F(SettingsScreenTest, ThePlainRestoreDisablesItsRowForAnAdFreePlayerAndAVideoPays) {
+    open();
+    auto& screen = *canvas->getInChildren<Settings>();
+    const auto& row = canvas->add<SettingsItem>(SettingsItem::SettingsItemType::Restore_Purchases);
+    for (const int isAddFree : {Status::NO, Status::YES}) {
+        profile().isAddFree = isAddFree;
+        screen.onSettingsItemClick(row);
+        EXPECT_EQ(canvas->find("restore")->get<Button>()->interactable(), isAddFree == Status::NO);
+    }
+
+    const int gems = profile().currency;
+    screen.onVideoPop(false);
+    EXPECT_EQ(screens().stackCount(), 1);
+    screen.onVideoPop(true);
+    waitFor("REWARD");
+    EXPECT_GT(profile().currency, gems);
+}
+
 TEST_F(SettingsScreenTest, TheDeveloperModeNeedsTheCountryTenTapsAndThePassPhrase) {
     open();
     tapVersion(10);
@@ -151,6 +170,44 @@ TEST_F(SettingsScreenTest, ThePrivacyScreenIsLeftOnlyByAccepting) {
     EXPECT_EQ(events("opener").size(), 1u);
     tap("#accept");
     EXPECT_EQ(screens().stackCount(), 0);
+}
+
+/// Answers no request by itself.
+class StalledCloud : public platform::Cloud {
+public:
+    platform::OnOutcome answerLastWrite;
+
+    void start(Lifetime owner, platform::OnOutcome then) override {
+        platform::answerLater(std::move(owner), std::move(then), {});
+    }
+    void get(std::string, std::string, Lifetime,
+             platform::OnAnswer<std::optional<platform::Document>>) override {}
+    void find(platform::Query, Lifetime, platform::OnAnswer<std::vector<platform::Document>>) override {}
+    void count(platform::Query, Lifetime, platform::OnAnswer<std::int64_t>) override {}
+    void commit(platform::WriteBatch, Lifetime, platform::OnOutcome then) override {
+        answerLastWrite = std::move(then);
+    }
+};
+
+using DeletionTest = ServicesTest;
+
+TEST_F(DeletionTest, TheWaitEndsAfterFifteenSecondsAndALateSuccessStillBlocksTheGame) {
+    auto& cloud = connectPort<platform::Cloud, StalledCloud>();
+    startServices();
+    PrivacyActions privacy;
+    privacy.onBtnDeleteData();
+    waitFor("CONFIRM");
+    tap("CONFIRM");
+    runSeconds(14.5);
+    EXPECT_EQ(screens().stackedScreens(), std::vector{ScreenType::Loader});
+    runSeconds(1.5);
+    EXPECT_TRUE(showsText("Connectivity Issue"));
+    tap("Ok");
+    EXPECT_EQ(screens().stackCount(), 0);
+    EXPECT_FALSE(ScreensManager::isGameBlocked());
+
+    cloud.answerLastWrite({});
+    EXPECT_TRUE(ScreensManager::isGameBlocked());
 }
 
 TEST(GiftMessageTest, ListsWhatTheGiftHolds) {
