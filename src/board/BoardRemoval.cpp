@@ -1,5 +1,6 @@
 // Removing chosen grains, and the questions by which a revive chooses them.
 #include "board/Board2d.h"
+#include "engine/core/Contains.h"
 #include "engine/time/Clocks.h"
 
 namespace pellora {
@@ -78,9 +79,7 @@ Sequence Board2d::shrinkAway(TileList tiles) {
 }
 
 void Board2d::DestoryTilesOfColors(const std::vector<SandColor>& colors) {
-    TileList grains = grainsWhere([&](const SimpleTile& tile) {
-        return std::find(colors.begin(), colors.end(), tile.baseColor) != colors.end();
-    });
+    TileList grains = grainsWhere([&](const SimpleTile& tile) { return contains(colors, tile.baseColor); });
     if (!grains.empty()) DestroyTiles(std::move(grains));
 }
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Contains.h"
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/state/UIGlobals.h"
 #include "platform/device/Device.h"
 #include "services/profile/CurrentProfile.h"
@@ -13,7 +15,7 @@
 namespace pellora {
 
 namespace {
-constexpr StoredFlag developerFlag{"IsDeveloperUser"};
+constexpr StoredFlag developerFlag{PrefKeys::isDeveloperUser};
 
 struct ScoreUnit {
     int size;
@@ -23,7 +25,7 @@ constexpr std::array<ScoreUnit, 3> scoreUnits{{{1'000'000'000, 'B'}, {1'000'000,
 
 bool isDeveloperId(const std::string& id) {
     const std::vector<std::string>& ids = uiGlobals().developerIds;
-    return !id.empty() && std::find(ids.begin(), ids.end(), id) != ids.end();
+    return !id.empty() && contains(ids, id);
 }
 }  // namespace
 

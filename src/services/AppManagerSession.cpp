@@ -1,13 +1,13 @@
 // Play sessions, the end of a game, and what a change of scene sets off.
 #include "engine/core/Log.h"
 #include "engine/time/Clocks.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/UIGlobals.h"
 #include "foundation/util/Saturating.h"
 #include "foundation/util/Utillites.h"
 #include "platform/accounts/Social.h"
 #include "services/AppManager.h"
-#include "services/PrefKeys.h"
 #include "services/ports/ServicesSessionPort.h"
 #include "services/profile/CurrentProfile.h"
 

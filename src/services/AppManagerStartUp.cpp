@@ -3,11 +3,11 @@
 
 #include "engine/core/Dispatcher.h"
 #include "engine/time/Clocks.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/store/DatabaseManager.h"
 #include "foundation/util/CallStack.h"
 #include "platform/storage/Preferences.h"
 #include "services/AppManager.h"
-#include "services/PrefKeys.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/backend/BackendManager.h"
 #include "services/ports/ServicesSessionPort.h"
@@ -30,9 +30,9 @@ constexpr std::array countersFromZero{"levelSinceLastInvite",
                                       "timeSinceLastInvite",
                                       "levelSinceLastLike",
                                       "timeSinceLastLike",
-                                      "levelSinceLastAd",
-                                      "timeSinceLastAd",
-                                      "levelSinceLastRV",
+                                      PrefKeys::levelSinceLastAd,
+                                      PrefKeys::timeSinceLastAd,
+                                      PrefKeys::levelSinceLastRV,
                                       "todayRvCount",
                                       "levelSinceLastFBLoginCheck",
                                       "timeSinceLastIFBLoginCheck",
@@ -112,16 +112,16 @@ void AppManager::CreatePlayerPrefs() {
     setIfAbsent(PrefKeys::isAPNSRegistered, "no");
     setIfAbsent(PrefKeys::sessionCount, firstSessionCount);
     for (const char* key : countersFromZero) setIfAbsent(key, 0);
-    for (const char* key : {"lastIAPDiscAvailableDt", "lastPushPopUpDt", PrefKeys::lastPopUpDt}) {
+    for (const char* key : {PrefKeys::lastDiscountDt, "lastPushPopUpDt", PrefKeys::lastPopUpDt}) {
         setIfAbsent(key, now.addDays(-elapsedTimerDays));
     }
-    setIfAbsent("lastTimeRVShown", now.addSeconds(-elapsedVideoTimerSeconds));
+    setIfAbsent(PrefKeys::lastVideoDt, now.addSeconds(-elapsedVideoTimerSeconds));
     setIfAbsent(PrefKeys::lastPopUpType, PopUpType::ADFREE);
     if (!getStoredDate(PrefKeys::installDt)) {
         prefs().setInt(PrefKeys::installVersion, globals().AppVersionNumeric);
         setStoredDate(PrefKeys::installDt, now);
     }
-    setIfAbsent("lastINTDt", now);
+    setIfAbsent(PrefKeys::lastInterstitialDt, now);
     setStoredDate("appLaunchDt", now);
 }
 

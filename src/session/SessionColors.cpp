@@ -1,6 +1,7 @@
 // Tells the colour dealer and the pattern watch how the game stands.
 #include "board/difficulty/GameDifficultyManager.h"
 #include "board/progress/MilestoneManager.h"
+#include "engine/core/Contains.h"
 #include "engine/core/Random.h"
 #include "session/SandGameUIManager.h"
 #include "session/SessionEvents.h"
@@ -39,7 +40,7 @@ std::vector<std::vector<SandColor>> SandGameManager::SelectPiecesColors() {
     situation.topColors = getTopColorsIndexOnBoard(board().cells);
     // The last piece may have been placed in an earlier game, which had more colours.
     if (lastPieceColorIndex >= 0 && lastPieceColorIndex < situation.colorsInPlay &&
-        std::ranges::count(situation.topColors, lastPieceColorIndex) == 0) {
+        !contains(situation.topColors, lastPieceColorIndex)) {
         situation.topColors.push_back(lastPieceColorIndex);
     }
     return colorDealer_.dealTray(situation);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/UIGlobals.h"
-#include "services/PrefKeys.h"
 #include "services/purchases/IAPManager.h"
 #include "support/ServicesTest.h"
 

@@ -2,6 +2,7 @@
 
 #include "board/canvas/SimpleBoardTile.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/kit/Style.h"
 #include "foundation/util/ExtensionMethods.h"
 
@@ -67,7 +68,7 @@ void Block::HideCollectable() {
 }
 
 void Block::SetClassicCollectable(const Sprite& spr) {
-    logInfo("ZT: Star: name: {} :: isActive: {}", node().name, isActive ? "True" : "False");
+    logInfo("ZT: Star: name: {} :: isActive: {}", node().name, truthText(isActive));
     showSprite(*m_ClassicCollectableImage, isActive ? spr : Sprite());
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/pattern/FilledCounts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 
 namespace pellora::PatternDetector {
 namespace {
@@ -72,7 +73,7 @@ void printMatrix(const CanvasGrid& grid) {
         text += "    {";
         for (int col = 0; col < grid.cols(); ++col) {
             if (col > 0) text += ", ";
-            text += isOccupied(grid(row, col)) ? "True" : "False";
+            text += truthText(isOccupied(grid(row, col)));
         }
         text += "},\n";
     }

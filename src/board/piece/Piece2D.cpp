@@ -7,6 +7,7 @@
 #include "board/ports/BoardSessionPort.h"
 #include "board/shapes/DifficultyConfigs.h"
 #include "board/theme/ThemeManager.h"
+#include "engine/core/Contains.h"
 #include "engine/gfx/Painter.h"
 #include "engine/time/Tween.h"
 #include "foundation/state/Globals.h"
@@ -27,12 +28,9 @@ float toFourDecimals(float value) {
 }
 
 Color labelColor(BlockShape shape) {
-    const auto listedIn = [shape](const std::vector<BlockShape>& set) {
-        return std::find(set.begin(), set.end(), shape) != set.end();
-    };
     const DifficultyConfigs& sets = DifficultyConfigs::instance();
-    if (listedIn(sets.pelloraBlockOrignalShape)) return firstSetLabel;
-    return listedIn(sets.pelloraNewAdded) ? addedSetLabel : otherLabel;
+    if (contains(sets.pelloraBlockOrignalShape, shape)) return firstSetLabel;
+    return contains(sets.pelloraNewAdded, shape) ? addedSetLabel : otherLabel;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "board/Board2d.h"
 #include "board/ports/BoardSessionPort.h"
+#include "engine/core/Contains.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
 #include "foundation/prefs/StoredValues.h"
@@ -28,8 +29,7 @@ std::vector<int> storedBag(int pictureCount) {
     std::vector<int> bag;
     for (const std::string& entry : split(prefs().getString(bagKey), ',')) {
         const int index = parseNumber<int>(entry).value_or(-1);
-        if (index >= 0 && index < pictureCount && std::ranges::find(bag, index) == bag.end())
-            bag.push_back(index);
+        if (index >= 0 && index < pictureCount && !contains(bag, index)) bag.push_back(index);
     }
     return bag;
 }

@@ -4,6 +4,7 @@
 
 #include "board/theme/ThemeManager.h"
 #include "engine/core/Assets.h"
+#include "engine/core/HexColor.h"
 #include "foundation/json/Fields.h"
 #include "foundation/json/Json.h"
 
@@ -27,9 +28,9 @@ struct ThemeEntry {
 };
 
 Color parseColor(const std::string& text) {
-    constexpr size_t withAlpha = std::string_view("#RRGGBBAA").size();
-    const auto rgba = std::stoul(text.substr(1) + (text.size() == withAlpha ? "" : "FF"), nullptr, 16);
-    return Color::hex(static_cast<std::uint32_t>(rgba >> 8), static_cast<float>(rgba & 0xFF) / 255);
+    const std::optional<Color> color = parseHexColor(text);
+    if (!color) throw std::runtime_error("Not a colour: " + text);
+    return *color;
 }
 
 ThemeData themeOf(const ThemeEntry& entry) {

@@ -6,6 +6,7 @@
 
 #include "board/shapes/DifficultyConfigs.h"
 #include "devtools/DevWidgets.h"
+#include "engine/core/Contains.h"
 #include "engine/core/Strings.h"
 #include "engine/gfx/CellGrid.h"
 
@@ -21,10 +22,6 @@ constexpr const char* presetLabels[] = {
 constexpr float previewCell = 20;
 /// From the row's right edge to the middle of the picture.
 constexpr float previewInset = 260;
-
-bool contains(const Shapes& shapes, BlockShape shape) {
-    return std::ranges::find(shapes, shape) != shapes.end();
-}
 
 Shapes joined(Shapes first, const Shapes& second) {
     first.insert(first.end(), second.begin(), second.end());

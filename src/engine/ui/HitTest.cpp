@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/core/Contains.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Graphic.h"
@@ -100,7 +101,7 @@ bool isPointerOverControl() {
 bool isPointerOver(const Node& node) {
     const Vec2 pointer = input().pointerPosition();
     const std::vector<Node*> nodes = nodesAt(pointer);
-    return std::find(nodes.begin(), nodes.end(), &node) != nodes.end() || hitAt(pointer).node == &node;
+    return contains(nodes, &node) || hitAt(pointer).node == &node;
 }
 
 }  // namespace pellora

@@ -1,5 +1,6 @@
 #include "foundation/dialogs/InputDialogSmall.h"
 
+#include "engine/core/Contains.h"
 #include "engine/core/Strings.h"
 #include "engine/kit/Kit.h"
 #include "engine/time/Tween.h"
@@ -21,8 +22,7 @@ std::string inputError(const std::string& text, int minChars, int maxChars,
     const int count = utf16Length(replaceAll(text, " ", ""));
     if (count < minChars) return replaceAll(Texts::inputDlgMinSizeErrorMsg, "xxx", std::to_string(minChars));
     if (count > maxChars) return replaceAll(Texts::inputDlgMaxSizeErrorMsg, "xxx", std::to_string(maxChars));
-    if (std::find(invalid.begin(), invalid.end(), text) != invalid.end())
-        return Texts::inputDlgInvalidErrorMsg;
+    if (contains(invalid, text)) return Texts::inputDlgInvalidErrorMsg;
     return {};
 }
 

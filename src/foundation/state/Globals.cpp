@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
 #include "foundation/prefs/PlayerPrefManager.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/profile/UserProfile.h"
 #include "platform/device/Device.h"
 #include "platform/storage/Preferences.h"
@@ -17,7 +18,7 @@ constexpr int firstBonusScore = 100'000;
 constexpr int secondBonusScore = 1'000'000;
 
 constexpr StoredInt firstSessionEnds{"IsFirstSessionEnds"};
-constexpr StoredInt developerUser{"IsDeveloperUser"};
+constexpr StoredInt developerUser{PrefKeys::isDeveloperUser};
 
 /// Adventure stages take turns with these; each '#' is a level.
 // clang-format off

@@ -1,6 +1,7 @@
 // What signing in and out does to the local store.
 #include "engine/core/Log.h"
 #include "engine/time/Clocks.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/state/Globals.h"
 #include "foundation/store/DatabaseManager.h"
 #include "foundation/util/Utillites.h"
@@ -11,15 +12,13 @@ namespace pellora::DatabaseManager {
 using platform::prefs;
 
 namespace {
-constexpr const char* installDateKey = "installDt";
-constexpr const char* pushRegisteredKey = "isAPNSRegistered";
 constexpr const char* privacyDoneKey = "PrivacyDone";
 
 /// The numbers that belong to the device rather than to the player, with their keys.
 std::vector<std::pair<const char*, int>> deviceNumbers() {
     std::vector<std::pair<const char*, int>> numbers;
-    for (const char* key :
-         {"installVersion", "FBRewardReceived", "isReview", "Demo", "DemoDone", "DemoEnd"}) {
+    for (const char* key : {PrefKeys::installVersion, PrefKeys::loginRewardReceived, PrefKeys::isReview,
+                            "Demo", "DemoDone", "DemoEnd"}) {
         numbers.emplace_back(key, prefs().getInt(key, 0));
     }
     for (const StoredFlag flag : {Globals::IsHomeScreenOnBoardingDone, Globals::IsSettingOnBoardingDone,
@@ -48,7 +47,7 @@ void SyncUserDetailAsPerCloudProfile(std::shared_ptr<UserProfile> cloudProfile) 
 }
 
 void CleanLocalDataBaseOnFBLogin() {
-    for (const char* key : {"isIAPUser", "IAPDiscExpiryTime", "lastIAPDiscAvailableDt",
+    for (const char* key : {"isIAPUser", PrefKeys::discountExpiryDt, PrefKeys::lastDiscountDt,
                             "isUserDailyRewardSyncedToLocalFirstTime"}) {
         prefs().deleteKey(key);
     }
@@ -57,17 +56,17 @@ void CleanLocalDataBaseOnFBLogin() {
 
 void CleanLocalDataBaseOnFBLogout() {
     const auto numbers = deviceNumbers();
-    const std::string pushRegistered = prefs().getString(pushRegisteredKey, "");
-    const DateTime installed = getStoredDate(installDateKey).value_or(clocks().now());
+    const std::string pushRegistered = prefs().getString(PrefKeys::isAPNSRegistered, "");
+    const DateTime installed = getStoredDate(PrefKeys::installDt).value_or(clocks().now());
     Utillites::loadSettings();
 
     prefs().deleteAll();
 
     for (const auto& [key, number] : numbers) prefs().setInt(key, number);
-    prefs().setString(pushRegisteredKey, pushRegistered);
+    prefs().setString(PrefKeys::isAPNSRegistered, pushRegistered);
     prefs().setString("isFirstLaunch", "No");
     Utillites::saveSettings();
-    setStoredDate(installDateKey, installed);
+    setStoredDate(PrefKeys::installDt, installed);
 }
 
 }  // namespace pellora::DatabaseManager

@@ -4,6 +4,7 @@
 
 namespace pellora {
 
+/// What the daily bonus is pushed with.
 struct DailyBonusScreenData {
     Action onPop;
     /// It is there at once instead of popping up.

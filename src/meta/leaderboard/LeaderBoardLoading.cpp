@@ -1,7 +1,7 @@
 // Where the leaderboard's rows and the player's rank come from: the stored copy, or else the cloud.
 #include "engine/time/Clocks.h"
 #include "engine/time/Tween.h"
-#include "foundation/dialogs/CommonDialogs.h"
+#include "foundation/dialogs/Messages.h"
 #include "foundation/prefs/PlayerPrefManager.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/state/Globals.h"
@@ -61,7 +61,7 @@ void LeaderBoardScreen::loadLeaderboard(int type, bool isFirst) {
     request.cancelAll();
     calledLBType = type;
     isLoaderShown = true;
-    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = ownedBy(this, [this] { onLoaderPop(); })});
+    showWait(ownedBy(this, [this] { onLoaderPop(); }));
     // Before any answer, so that it tells the rank that was known until now.
     logEvents(type, eventVal2);
 
@@ -110,11 +110,8 @@ void LeaderBoardScreen::getLeaderboardCallback(Rows rows) {
 void LeaderBoardScreen::onBoardFailed(const std::string& reason) {
     logError("No leaderboard: {}", reason);
     popLoader();
-    screens().pushScreen(ScreenType::InfoDialog,
-                         InfoData{.title = Texts::errorTitle,
-                                  .infoText = Texts::noInternetMsg,
-                                  .textAlignment = Anchor::Bottom,
-                                  .onPop = ownedBy(opening, [this] { onErrorInfoDialogPop(); })});
+    showInfo(Texts::errorTitle, Texts::noInternetMsg, Anchor::Bottom,
+             ownedBy(opening, [this] { onErrorInfoDialogPop(); }));
 }
 
 void LeaderBoardScreen::loadLBUI(Rows& rows) {
@@ -153,7 +150,7 @@ void LeaderBoardScreen::onLoaderPop_Leaderboard() {
 }
 
 void LeaderBoardScreen::popLoader() {
-    if (std::exchange(isLoaderShown, false)) screens().popScreen(ScreenType::Loader);
+    if (std::exchange(isLoaderShown, false)) hideWait();
 }
 
 }  // namespace pellora

@@ -2,7 +2,7 @@
 
 #include "engine/core/AppLocal.h"
 #include "engine/time/Clocks.h"
-#include "foundation/dialogs/InfoDialog.h"
+#include "foundation/dialogs/Messages.h"
 #include "foundation/screens/ScreensManager.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/storage/Files.h"
@@ -27,10 +27,7 @@ void applyActionOnDevOpList(const std::vector<LeaderBoard>& rows, int type) {
         logInfo("Batch update successful!");
     });
 
-    screens().pushScreen(ScreenType::InfoDialog,
-                         InfoData{.title = "score update for ids",
-                                  .infoText = fmt::format("total ids: {}\n{}", rows.size(), report),
-                                  .textAlignment = Anchor::Bottom});
+    showInfo("score update for ids", fmt::format("total ids: {}\n{}", rows.size(), report));
     platform::files().append("LB_score_updated.txt", report);
 }
 

@@ -3,9 +3,9 @@
 #include <fmt/core.h>
 
 #include "engine/time/Tween.h"
+#include "foundation/dialogs/Messages.h"
 #include "foundation/text/Texts.h"
 #include "foundation/util/Utillites.h"
-#include "meta/settings/Messages.h"
 #include "platform/device/Clipboard.h"
 #include "platform/device/Share.h"
 #include "platform/storage/Files.h"

@@ -1,9 +1,9 @@
 #include "meta/privacy/PrivacyActions.h"
 
+#include "foundation/dialogs/Messages.h"
 #include "foundation/screens/ScreenLock.h"
 #include "foundation/text/Texts.h"
 #include "meta/privacy/DataExport.h"
-#include "meta/settings/Messages.h"
 #include "platform/ads/Ads.h"
 #include "services/AppManager.h"
 #include "services/profile/CurrentProfile.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "foundation/core/EventBusManager.h"
-#include "foundation/dialogs/CommonDialogs.h"
+#include "foundation/dialogs/Messages.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/state/Constants.h"
 #include "foundation/state/Globals.h"
@@ -49,8 +49,7 @@ void VideoAd::resetVariables() {
 void VideoAd::showVideoAd() {
     resetVariables();
     musicStatus = globals().gameSettings.music;
-    screens().pushScreen(ScreenType::Loader,
-                         LoaderData{.onPop = ownedBy(timers_, [this] { onLoaderPop(); })});
+    showWait(ownedBy(timers_, [this] { onLoaderPop(); }));
     startSequence(timers_, waitSomeTime());
     startSequence(timers_, videoStartTimeout());
 }
@@ -92,11 +91,8 @@ void VideoAd::showVideoError() {
         showVideoInfoPanelOnTop = false;
         if (waitingForResp) pop();
     };
-    screens().pushScreen(ScreenType::InfoDialog,
-                         InfoData{.title = "VIDEO AD",
-                                  .infoText = "Video is unavailable at the momemt.\nPlease retry later.",
-                                  .textAlignment = Anchor::Bottom,
-                                  .onPop = ownedBy(request_, onErrorClosed)});
+    showInfo("VIDEO AD", "Video is unavailable at the momemt.\nPlease retry later.", Anchor::Bottom,
+             ownedBy(request_, onErrorClosed));
     startSequence(timers_, waitToAnimationEnd());
 }
 
@@ -116,7 +112,7 @@ void VideoAd::OnBtnBack() {
 }
 
 void VideoAd::pop() {
-    screens().popScreen(ScreenType::Loader);
+    hideWait();
     restoreMusic();
     OnPop.raise(isVideoCompleted);
     screens().popScreen(ScreenType::VideoAd);

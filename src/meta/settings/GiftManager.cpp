@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/time/Tween.h"
+#include "foundation/dialogs/Messages.h"
 #include "meta/settings/GameLabels.h"
-#include "meta/settings/Messages.h"
 #include "services/AppManager.h"
 
 namespace pellora {

@@ -7,6 +7,7 @@
 
 namespace pellora {
 
+/// The templates of the settings and the dialogs that they open.
 inline std::vector<PrefabClass> settingsScreens() {
     return {
         fullScreen<Settings>(ScreenType::Settings),

@@ -2,7 +2,7 @@
 
 #include "engine/kit/Kit.h"
 #include "engine/time/Tween.h"
-#include "meta/settings/Messages.h"
+#include "foundation/dialogs/Messages.h"
 #include "platform/device/Clipboard.h"
 #include "services/profile/CurrentProfile.h"
 

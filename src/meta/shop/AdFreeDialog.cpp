@@ -2,8 +2,8 @@
 
 #include "engine/gfx/Text.h"
 #include "engine/ui/Button.h"
-#include "foundation/dialogs/CommonDialogs.h"
 #include "foundation/dialogs/DialogSize.h"
+#include "foundation/dialogs/Messages.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/state/Globals.h"
 #include "foundation/store/DatabaseManager.h"
@@ -35,7 +35,7 @@ void AdFreeDialog::getInAppProductListCallBack() {
     const auto product = DatabaseManager::GetIAPProductByType(IAPProductType::ADFREE);
     if (!product) return closeWithMessage("ADFREE", nothingForSale);
     initBtns(*product);
-    screens().popScreen(ScreenType::Loader);
+    hideWait();
 }
 
 void AdFreeDialog::initBtns(IAPProductDef product) {
@@ -72,7 +72,7 @@ void AdFreeDialog::onPurchaseEnded() {
         }
         screens().pushScreen(ScreenType::InfoDialogSmall, info);
     }
-    screens().popScreen(ScreenType::Loader);
+    hideWait();
 }
 
 }  // namespace pellora

@@ -4,6 +4,7 @@
 
 namespace pellora {
 
+/// What the ad-free offer is pushed with.
 struct AdFreeDialogData {
     Action onPop;
 };

@@ -3,8 +3,8 @@
 #include "engine/core/Strings.h"
 #include "engine/kit/Frames.h"
 #include "foundation/core/EventBusManager.h"
-#include "foundation/dialogs/CommonDialogs.h"
 #include "foundation/dialogs/DialogSize.h"
+#include "foundation/dialogs/Messages.h"
 #include "foundation/list/ListViewManager.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/screens/ScreenData.h"
@@ -19,9 +19,7 @@ namespace {
 constexpr const char* errorTitle = "SHOP";
 
 void inform(std::string title, std::string text, Action onPop = {}) {
-    screens().pushScreen(
-        ScreenType::InfoDialog,
-        InfoData{.title = std::move(title), .infoText = std::move(text), .onPop = std::move(onPop)});
+    showInfo(std::move(title), std::move(text), Anchor::Centre, std::move(onPop));
 }
 }  // namespace
 
@@ -51,7 +49,7 @@ void ShopManager::loadShop() {
 
 void ShopManager::getInAppProductListCallBack() {
     if (!showLocalCatalogue()) return showError(ErrorType::NoDataInShop);
-    screens().popScreen(ScreenType::Loader);
+    hideWait();
 }
 
 bool ShopManager::showLocalCatalogue() {
@@ -112,7 +110,7 @@ void ShopManager::onPurchaseEnded() {
                refill);
     }
     updateStars();
-    screens().popScreen(ScreenType::Loader);
+    hideWait();
 }
 
 void ShopManager::onVideoAdPop(bool isGiveReward) {
@@ -132,7 +130,7 @@ void ShopManager::restoreAdfreeCallBack() {
            globals().userProfile->isAddFree > 0 ? "Purchases Restored successfully"
                                                 : "There are no Purchases to Restore.",
            ownedBy(this, [this] { onRestorePurchasingInfoDialogPop(); }));
-    screens().popScreen(ScreenType::Loader);
+    hideWait();
 }
 
 void ShopManager::onRestorePurchasingInfoDialogPop() {

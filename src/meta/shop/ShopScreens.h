@@ -6,6 +6,7 @@
 
 namespace pellora {
 
+/// The templates of the screens that sell.
 inline std::vector<PrefabClass> shopScreens() {
     return {
         fullScreen<ShopManager>(ScreenType::ShopManager),

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/time/Tween.h"
-#include "foundation/dialogs/CommonDialogs.h"
+#include "foundation/dialogs/Messages.h"
 #include "services/AppManager.h"
 
 namespace pellora {
@@ -20,12 +20,11 @@ void StoreScreen::CleanUp() {
     ClosableScreen::CleanUp();
     catalogueRequest.cancelAll();
     // The tab bar can close the screen in the middle of the wait.
-    if (std::exchange(waitingForResponse, false)) screens().popScreen(ScreenType::Loader);
+    if (std::exchange(waitingForResponse, false)) hideWait();
 }
 
 void StoreScreen::waitForCatalogue() {
-    screens().pushScreen(ScreenType::Loader,
-                         LoaderData{.onPop = ownedBy(this, [this] { onLoaderPopAtStart(); })});
+    showWait(ownedBy(this, [this] { onLoaderPopAtStart(); }));
     waitingForResponse = true;
     appManager().getInAppProductListFromCloud(catalogueRequest, [this](int, const auto&) {
         if (std::exchange(waitingForResponse, false)) getInAppProductListCallBack();
@@ -33,20 +32,16 @@ void StoreScreen::waitForCatalogue() {
 }
 
 void StoreScreen::closeWithMessage(const std::string& title, const std::string& message) {
-    screens().pushScreen(ScreenType::InfoDialog,
-                         InfoData{.title = title,
-                                  .infoText = message,
-                                  .textAlignment = Anchor::Bottom,
-                                  .onPop = ownedBy(this, [this] { onCallbackErrorDialogPop(); })});
+    showInfo(title, message, Anchor::Bottom, ownedBy(this, [this] { onCallbackErrorDialogPop(); }));
 }
 
 void StoreScreen::onCallbackErrorDialogPop() {
-    screens().popScreen(ScreenType::Loader);
+    hideWait();
     close();
 }
 
 void StoreScreen::askStore(Action request) {
-    screens().pushScreen(ScreenType::Loader, LoaderData{});
+    showWait();
     delayedCall(this, overlaySeconds, std::move(request));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/time/Clocks.h"
 #include "foundation/core/EventBusManager.h"
 #include "foundation/core/SchedulerManager.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/scenes/SceneLoadingManager.h"
@@ -16,7 +17,6 @@
 #include "foundation/util/Utillites.h"
 #include "platform/storage/Preferences.h"
 #include "services/AppManager.h"
-#include "services/PrefKeys.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/ads/AdRules.h"
 #include "services/ports/ServicesSessionPort.h"
@@ -26,8 +26,6 @@ namespace pellora {
 using platform::prefs;
 
 namespace {
-constexpr const char* lastVideoKey = "lastTimeRVShown";
-constexpr const char* lastInterstitialKey = "lastINTDt";
 constexpr const char* lastCheckKey = "lastINTCheckDt";
 
 constexpr double bannerRetrySeconds = 2;
@@ -69,15 +67,15 @@ AdHistory adHistory(DateTime now) {
     const std::optional<DateTime> installed = getStoredDate(PrefKeys::installDt);
     if (!installed) setStoredDate(PrefKeys::installDt, now);
     return {.installed = installed.value_or(now),
-            .lastVideoReward = getStoredDate(lastVideoKey).value_or(DateTime()),
+            .lastVideoReward = getStoredDate(PrefKeys::lastVideoDt).value_or(DateTime()),
             .lastInterstitial = globals().lastIntShownDT,
             .leftForBackground = globals().appBGDT,
             .piecesSinceAdBreak = globals().piecePlacedCount};
 }
 
 void SetLevelCompleteAdvertStatus() {
-    prefs().setInt("levelSinceLastAd", 0);
-    prefs().setInt("timeSinceLastAd", 0);
+    prefs().setInt(PrefKeys::levelSinceLastAd, 0);
+    prefs().setInt(PrefKeys::timeSinceLastAd, 0);
 }
 
 void reportAdCount(int total, const char* checkedKey, const char* eventPrefix) {
@@ -116,7 +114,7 @@ void AdsManager::onInterstitialShown() {
     state.lastIntTime = std::exchange(state.lastIntRestDT, now);
     state.lastIntShownDT = now;
     SetLevelCompleteAdvertStatus();
-    setStoredDate(lastInterstitialKey, now);
+    setStoredDate(PrefKeys::lastInterstitialDt, now);
     servicesSession().CancelActivePiece();
 }
 
@@ -222,9 +220,9 @@ void AdsManager::onRewardedVideoClosed(bool isReward) {
 
 void AdsManager::setVariableOnRvFinished() {
     Globals& state = globals();
-    prefs().setInt("levelSinceLastRV", 0);
-    setStoredDate(lastVideoKey, clocks().now());
-    setStoredDate(lastInterstitialKey, clocks().now());
+    prefs().setInt(PrefKeys::levelSinceLastRV, 0);
+    setStoredDate(PrefKeys::lastVideoDt, clocks().now());
+    setStoredDate(PrefKeys::lastInterstitialDt, clocks().now());
     ++state.rv;
     ++state.userSession.rvShow;
     answerVideo(Constants::Success);

@@ -1,6 +1,7 @@
 #include "services/analytics/EventReporting.h"
 
 #include "engine/time/Clocks.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/util/CallStack.h"
 #include "platform/ads/Ads.h"
 #include "platform/cloud/Document.h"
@@ -9,7 +10,6 @@
 #include "platform/reporting/CrashReporter.h"
 #include "platform/storage/Preferences.h"
 #include "services/AppManager.h"
-#include "services/PrefKeys.h"
 #include "services/analytics/AttributionManager.h"
 #include "services/backend/BackendManager.h"
 #include "services/profile/CurrentProfile.h"

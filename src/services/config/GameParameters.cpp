@@ -40,7 +40,7 @@ Number numberOrZero(std::string_view text) {
 
 /// A developer's choice of A/B variant holds over the remote one.
 bool hasDebugVariant() {
-    return platform::prefs().hasKey("DebugABTest");
+    return platform::prefs().hasKey(Globals::DebugABTest.key);
 }
 
 void applyComboLimits(std::string_view json) {

@@ -3,12 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/store/DatabaseManager.h"
 #include "foundation/util/Saturating.h"
 #include "platform/storage/Preferences.h"
 #include "services/AppManager.h"
-#include "services/PrefKeys.h"
 #include "services/profile/CurrentProfile.h"
 
 namespace pellora {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Contains.h"
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
 #include "foundation/core/SchedulerManager.h"
@@ -111,7 +112,7 @@ bool ProfileSync::isPrivacyApplied() {
     if (platform::prefs().hasKey(PushNotificationsManager::ccpaKey)) return true;
     if (globals().isMediationConsentApply) return true;
     const std::vector<std::string> countries = split(Texts::euCountriesList, ',');
-    return std::find(countries.begin(), countries.end(), currentProfile().country.str()) != countries.end();
+    return contains(countries, currentProfile().country.str());
 }
 
 void ProfileSync::RegisterForPushNotifications() {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Contains.h"
 #include "foundation/core/Singleton.h"
 #include "foundation/json/Json.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/state/UIGlobals.h"
 #include "foundation/util/CallStack.h"
 #include "foundation/util/Utillites.h"
@@ -11,7 +13,6 @@
 #include "platform/push/Push.h"
 #include "platform/storage/Preferences.h"
 #include "services/AppManager.h"
-#include "services/PrefKeys.h"
 #include "services/profile/CurrentProfile.h"
 
 namespace pellora {
@@ -30,7 +31,7 @@ void applyLocation(const Location& location) {
     if (location.country != "United States") return;
 
     const std::vector<std::string>& states = uiGlobals().privacyPolicyUSStates;
-    if (std::find(states.begin(), states.end(), location.regionName.str()) != states.end()) {
+    if (contains(states, location.regionName.str())) {
         StoredInt{PushNotificationsManager::ccpaKey}.set(Status::YES);
     }
     logInfo("State: {}", location.regionName.str());

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Contains.h"
+
 namespace pellora {
 
 namespace {
@@ -35,9 +37,9 @@ constexpr std::string_view thirdTier[] = {
 }  // namespace
 
 std::string_view adFreeProductIdFor(std::string_view country) {
-    if (std::ranges::count(firstTier, country) > 0) return "pellora111";
-    if (std::ranges::count(secondTier, country) > 0) return "pellora112";
-    if (std::ranges::count(thirdTier, country) > 0) return "pellora113";
+    if (contains(firstTier, country)) return "pellora111";
+    if (contains(secondTier, country)) return "pellora112";
+    if (contains(thirdTier, country)) return "pellora113";
     return "adfree";
 }
 

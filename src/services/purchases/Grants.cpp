@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Contains.h"
 #include "foundation/json/Json.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/records/PowerUpType.h"
@@ -82,7 +83,7 @@ bool grantPurchase(const IAPProductDef& product, const std::string& transactionI
 }
 
 bool isAlreadyGranted(const std::string& transactionId) {
-    return std::ranges::count(grantedTransactions(), transactionId) > 0;
+    return contains(grantedTransactions(), transactionId);
 }
 
 void HandleAdFreeNonConsumable() {

@@ -6,6 +6,7 @@
 #include "foundation/core/SchedulerManager.h"
 #include "foundation/json/Json.h"
 #include "foundation/lifecycle/CheckInternet.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/store/DatabaseManager.h"
@@ -107,7 +108,7 @@ bool Purchases::isIAPDiscAvailable() {
     const auto takesPart = [](const IAPProductDef& row) { return row.isDiscAvailable > 0; };
     if (std::ranges::none_of(DatabaseManager::GetIAPProductList(), takesPart)) return false;
 
-    expiry = getStoredDate("IAPDiscExpiryTime").value_or(expiry);
+    expiry = getStoredDate(PrefKeys::discountExpiryDt).value_or(expiry);
     return expiry > now || appManager().GetFeaturesConfig(FeaturesTypes::isIAPDiscAvailable);
 }
 

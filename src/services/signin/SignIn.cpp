@@ -1,6 +1,7 @@
 #include "services/signin/SignIn.h"
 
 #include "engine/time/Clocks.h"
+#include "foundation/prefs/PrefKeys.h"
 #include "foundation/profile/LoginTypes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/store/DatabaseManager.h"
@@ -21,7 +22,7 @@ using Profile = std::shared_ptr<UserProfile>;
 enum class Progress { Started = 20, LoggedIn = 40, DetailsKnown = 60, Merging = 90, Done = 100 };
 
 constexpr const char* loginEvent = "af_login";
-constexpr StoredInt FBRewardReceived{"FBRewardReceived"};
+constexpr StoredInt FBRewardReceived{PrefKeys::loginRewardReceived};
 
 void reach(Progress progress) {
     globals().fbLoginProgressPercentage = static_cast<int>(progress);

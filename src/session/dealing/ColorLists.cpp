@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "board/grid/GridQueries.h"
+#include "engine/core/Contains.h"
 #include "foundation/util/Collections.h"
 #include "services/AppManager.h"
 
@@ -11,10 +12,6 @@ namespace pellora {
 namespace {
 constexpr int fullWeight = 4;
 constexpr int companionsOfSingleColor = 2;
-
-bool holds(const ColorIndices& list, int color) {
-    return std::ranges::find(list, color) != list.end();
-}
 
 ColorIndices repeated(const ColorIndices& colors, int times) {
     ColorIndices list;
@@ -50,7 +47,7 @@ ColorIndices getTopColorsIndexOnBoard(const TileGrid& cells) {
         // Below a lone grain in the top row there is no sand.
         if (row < 0 || !isOccupied(cells(row, col))) continue;
         const int color = indexOfSandColor(cells(row, col).baseColor);
-        if (color >= 0 && color < sandColorCount && !holds(top, color)) top.push_back(color);
+        if (color >= 0 && color < sandColorCount && !contains(top, color)) top.push_back(color);
     }
     AppManager::showDebugLog(
         fmt::format("topColorsIndex: {},\n colors: {}", top.size(), fmt::join(top, ", ")));
@@ -87,7 +84,7 @@ ColorIndices SetProbabilityNShuffle(const ColorIndices& colors, const ColorIndic
 }
 
 void removeEntries(ColorIndices& pool, int color, int count) {
-    for (int removed = 0; removed < count && holds(pool, color); ++removed) {
+    for (int removed = 0; removed < count && contains(pool, color); ++removed) {
         pool.erase(std::ranges::find(pool, color));
     }
 }
@@ -102,7 +99,7 @@ void addOtherColors(ColorIndices& list, const ColorIndices& allColors, int count
 
 ColorIndices colorsNotIn(const ColorIndices& colors, const ColorIndices& unwanted) {
     ColorIndices rest = colors;
-    std::erase_if(rest, [&](int color) { return holds(unwanted, color); });
+    std::erase_if(rest, [&](int color) { return contains(unwanted, color); });
     return rest;
 }
 

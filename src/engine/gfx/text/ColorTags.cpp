@@ -1,8 +1,8 @@
 #include "engine/gfx/text/ColorTags.h"
 
-#include <charconv>
 #include <utility>
 
+#include "engine/core/HexColor.h"
 #include "engine/core/Strings.h"
 
 namespace pellora {
@@ -25,13 +25,8 @@ std::optional<Pixel> parseColor(std::string_view value) {
         if (equalsIgnoreCase(value, name)) return Pixel::from(Color::hex(rgb));
     }
 
-    const bool hasAlpha = value.size() == std::string_view("#RRGGBBAA").size();
-    if (!value.starts_with('#') || (!hasAlpha && value.size() != std::string_view("#RRGGBB").size()))
-        return {};
-    std::uint32_t number = 0;
-    const char* end = value.data() + value.size();
-    if (std::from_chars(value.data() + 1, end, number, 16).ptr != end) return {};
-    return Pixel::from(hasAlpha ? Color::hex(number >> 8, (number & 0xFF) / 255.0f) : Color::hex(number));
+    const std::optional<Color> color = parseHexColor(value);
+    return color ? std::optional(Pixel::from(*color)) : std::nullopt;
 }
 
 std::optional<Pixel> colorOpenedBy(std::string_view tag) {

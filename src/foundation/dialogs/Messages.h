@@ -1,12 +1,12 @@
-// Short ways to the common dialogs, for the settings and their privacy actions.
+// Short ways to the common dialogs.
 #pragma once
 
 #include "foundation/dialogs/CommonDialogs.h"
 
 namespace pellora {
 
-inline void showWait() {
-    screens().pushScreen(ScreenType::Loader, LoaderData{});
+inline void showWait(Action onPop = {}) {
+    screens().pushScreen(ScreenType::Loader, LoaderData{.onPop = std::move(onPop)});
 }
 
 inline void hideWait() {
