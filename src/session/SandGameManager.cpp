@@ -7,10 +7,10 @@
 #include "board/progress/GameStatsManager.h"
 #include "board/progress/MilestoneManager.h"
 #include "engine/scene/Camera.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/state/Globals.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameUIManager.h"
 #include "session/SessionEvents.h"
 #include "session/save/GameDataManager.h"
@@ -86,7 +86,7 @@ void SandGameManager::LoadOrNewGame() {
         }
     } else if (demoSeen) {
         // Quitting on the game-over screen zeroes the score, but leaves the rest of that game behind.
-        if (globals().userProfile->score() == 0) {
+        if (currentProfile().score() == 0) {
             clearProgress();
             GameStatsManager::Instance().ResetTimeStat(gameTimers());
         }
@@ -131,7 +131,7 @@ void SandGameManager::clearProgress() {
     endInterventions();
     Globals::currentReviveCounts.set(0);
     GameDifficultyManager::Instance().ResetDifficultyLevel(0);
-    globals().userProfile->setScore(0);
+    currentProfile().setScore(0);
     globals().isHackeruser = false;
     MilestoneManager::Instance().ResetColorUnlockMilestone();
     MilestoneManager::Instance().ResetMilestone();

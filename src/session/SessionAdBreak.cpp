@@ -1,11 +1,11 @@
 // The ad break between two moves, and the gems that it earns.
 #include "engine/time/Clocks.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameUIManager.h"
 #include "session/dialogs/DialogData.h"
 #include "session/save/GameDataManager.h"
@@ -52,7 +52,7 @@ void SandGameManager::showAdbreakRewardAnim() {
     delayedCall(this, rewardDelay, [this] {
         const int gems = appManager().getRewardsCount(RewardTypes::ADBREAK);
         const Action grant = ownedBy(this, [this, gems] {
-            globals().userProfile->AddCurrency(gems);
+            currentProfile().AddCurrency(gems);
             appManager().updateUserProfile(globals().userProfile, false);
             UpdateHUD();
         });

@@ -2,9 +2,9 @@
 #include "board/sand/GameOverFlow.h"
 #include "engine/core/Random.h"
 #include "engine/time/Animator.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameUIManager.h"
 #include "session/bomb/Blast.h"
 #include "session/bomb/BombEffects.h"
@@ -28,7 +28,7 @@ constexpr int rightMargin = 7;
 void reportBomb() {
     const std::string name = "BombBought";
     if (globals().isBackendInit) {
-        servicesPort().sendAnalyticsEvent(name, {{"score", std::to_string(globals().userProfile->score())}});
+        servicesPort().sendAnalyticsEvent(name, {{"score", std::to_string(currentProfile().score())}});
     }
     servicesPort().sendAttributionEvent(name, scoreEventParams());
 }

@@ -10,6 +10,7 @@
 #include "foundation/util/Saturating.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameUIManager.h"
 #include "session/dialogs/DialogData.h"
 #include "session/save/GameDataManager.h"
@@ -29,7 +30,7 @@ MilestoneManager& milestones() {
 
 /// Returns the new score.
 int addToScore(int points) {
-    UserProfile& profile = *globals().userProfile;
+    UserProfile& profile = currentProfile();
     const int total = saturatingAdd(std::max(profile.score(), milestones().GetPreviousMilestone()), points);
     profile.setScore(total);
     profile.maxScore = std::max(profile.maxScore, total);
@@ -110,7 +111,7 @@ void SandGameManager::payLevelUpReward(int gems, Action onPop) const {
     // The animation counts up from the balance that it finds, so the gems come after it.
     screens().pushScreen(ScreenType::DiamondsAnimScreen,
                          ui().gemAnimation(gems, ownedBy(this, std::move(onPop))));
-    globals().userProfile->AddCurrency(gems);
+    currentProfile().AddCurrency(gems);
     appManager().updateUserProfile(globals().userProfile, false);
 }
 
@@ -141,7 +142,7 @@ bool SandGameManager::checkAndShowReviewScreen() {
 }
 
 void SandGameManager::TestingScoreZero() {
-    globals().userProfile->setScore(0);
+    currentProfile().setScore(0);
 }
 
 }  // namespace pellora

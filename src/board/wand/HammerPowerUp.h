@@ -14,7 +14,7 @@ namespace pellora {
 class HammerPowerUp : public Component {
 public:
     /// The parts lie under its node.
-    explicit HammerPowerUp(WandParts parts) : parts_(std::move(parts)) {}
+    explicit HammerPowerUp(WandParts parts) : parts_(parts) {}
 
     /// Casts, if the marker is on a grain. The session charges the gems.
     void UseHammerButton();

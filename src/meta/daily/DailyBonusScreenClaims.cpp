@@ -1,12 +1,12 @@
 // Claiming a day's gems or a gift, and the show that follows.
 #include "engine/audio/AudioSource.h"
 #include "engine/kit/Kit.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/state/Globals.h"
 #include "meta/daily/DailyBonusScreen.h"
 #include "meta/home/PelloraHomeUI.h"
 #include "services/AppManager.h"
+#include "services/profile/CurrentProfile.h"
 
 namespace pellora {
 
@@ -20,7 +20,7 @@ constexpr int burstFrames = 6;
 constexpr int liftedOrder = Canvas::overWorld + 4;
 
 void saveGems(int gems) {
-    globals().userProfile->AddCurrency(gems);
+    currentProfile().AddCurrency(gems);
     appManager().updateUserProfile(globals().userProfile, false);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/time/Tween.h"
 #include "foundation/core/EventBusManager.h"
 #include "foundation/dialogs/CommonDialogs.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/sound/SoundManager.h"
@@ -19,6 +18,7 @@
 #include "meta/home/ShareGame.h"
 #include "meta/shop/AdFreeDialogData.h"
 #include "services/AppManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/save/GameDataManager.h"
 
 namespace pellora {
@@ -46,7 +46,7 @@ void PelloraHomeUI::onDisable() {
 }
 
 void PelloraHomeUI::Init() {
-    btnAdFree->setActive(globals().userProfile->isAddFree < 0);
+    btnAdFree->setActive(currentProfile().isAddFree < 0);
     btnVideoAd->setActive(false);
     chooseBackground();
     playImage->setActive(FontManager::instance->GetFontType() == FontType::Font1);
@@ -72,11 +72,11 @@ void PelloraHomeUI::chooseBackground() {
 
 void PelloraHomeUI::UpdateTexts() {
     logInfo("UpdateScore: 1");
-    const std::string bestScore = grouped(globals().userProfile->maxScore);
+    const std::string bestScore = grouped(currentProfile().maxScore);
     bestScoreText->setText(bestScore);
     bestScoreCenterText->setText(bestScore);
     nextMileStoneText->setText(AppManager::FormatScore(MilestoneManager::Instance().GetTargetMilestone()));
-    gemsText->setText(grouped(globals().userProfile->currency));
+    gemsText->setText(grouped(currentProfile().currency));
     videoAdRewardText->setText(fmt::format("+{}", appManager().getRewardsCount(RewardTypes::VIDEOAD)));
     dailyRewardBtnNoti->setActive(appManager().doShowDRNoti());
     logInfo("UpdateScore: 2");
@@ -115,7 +115,7 @@ void PelloraHomeUI::OnBtnLeaderboardClick() {
 
 void PelloraHomeUI::onBtnAdFreeClick() {
     playClick();
-    if (globals().userProfile->isAddFree < 0) {
+    if (currentProfile().isAddFree < 0) {
         screens().pushScreen(ScreenType::AdFreeDialog,
                              AdFreeDialogData{.onPop = ownedBy(this, [this] { onScreenPop(); })});
     } else {
@@ -142,7 +142,7 @@ void PelloraHomeUI::VideoAdPop(bool isRewardGiven) {
                                                 .isAnim2 = true,
                                                 .isCoinsAlreadyAdded = true});
 
-    const EventParams score{{"score", std::to_string(globals().userProfile->score())}};
+    const EventParams score{{"score", std::to_string(currentProfile().score())}};
     appManager().sendAnalyticsEvent("Home_Rv", score);
     appManager().sendAttributionEventWithBase("Home_Rv", score);
 }

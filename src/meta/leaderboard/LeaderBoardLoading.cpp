@@ -3,7 +3,6 @@
 #include "engine/time/Tween.h"
 #include "foundation/dialogs/Messages.h"
 #include "foundation/prefs/PlayerPrefManager.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/state/Globals.h"
 #include "foundation/text/Texts.h"
 #include "meta/leaderboard/KnownRanks.h"
@@ -13,6 +12,7 @@
 #include "platform/cloud/Cloud.h"
 #include "services/AppManager.h"
 #include "services/backend/BackendManager.h"
+#include "services/profile/CurrentProfile.h"
 
 namespace pellora {
 
@@ -39,7 +39,7 @@ DateTime getLeagueEndDt() {
 }
 
 Contestant thisPlayer() {
-    return {.country = globals().userProfile->country,
+    return {.country = currentProfile().country,
             .bestScore = appManager().getUserMaxScore(),
             .leagueStart = getLeagueStartDt(getLeagueEndDt(), clocks().now()),
             .leagueEnd = getLeagueEndDt()};
@@ -53,7 +53,7 @@ LeaderBoard ownRow(std::int64_t playersAbove, int type) {
             .rank = static_cast<int>(std::min(playersAbove + 1, lastRank)),
             .type = type,
             .avatar = std::to_string(ownAvatarNumber()),
-            .country = globals().userProfile->country};
+            .country = currentProfile().country};
 }
 }  // namespace
 

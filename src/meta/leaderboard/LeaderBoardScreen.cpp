@@ -2,10 +2,8 @@
 
 #include "engine/time/Tween.h"
 #include "foundation/prefs/PlayerPrefManager.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/screens/ScreensManager.h"
-#include "foundation/state/Globals.h"
 #include "foundation/text/Countries.h"
 #include "meta/leaderboard/PlayerNames.h"
 #include "meta/profile/Flags.h"
@@ -13,6 +11,7 @@
 #include "platform/accounts/Social.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/profile/CurrentProfile.h"
 
 namespace pellora {
 
@@ -77,7 +76,7 @@ void LeaderBoardScreen::CleanUp() {
 }
 
 void LeaderBoardScreen::showOwnCountry() {
-    const std::string& country = globals().userProfile->country;
+    const std::string& country = currentProfile().country;
     const std::string code = countryCodeOf(country);
     view->countryText->setText(code);
     view->countryText->node().setActive(!code.empty());

@@ -7,10 +7,10 @@
 #include "foundation/dialogs/DialogSize.h"
 #include "foundation/dialogs/InputDialogSmall.h"
 #include "foundation/prefs/PlayerPrefManager.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/state/Globals.h"
 #include "meta/profile/Avatars.h"
 #include "services/AppManager.h"
+#include "services/profile/CurrentProfile.h"
 
 namespace pellora {
 
@@ -80,8 +80,8 @@ void NameAndAvatarSelectionScreen::save(const std::string& name) const {
     PlayerPrefManager::Set(PlayerPrefKeys::avatar, avatarIndex);
     PlayerPrefManager::Set(PlayerPrefKeys::firstName, name);
     // Others see the name without its blanks; this dialog shows it again as it was typed.
-    globals().userProfile->firstName = replaceAll(name, " ", "");
-    globals().userProfile->avatar = std::to_string(avatarIndex);
+    currentProfile().firstName = replaceAll(name, " ", "");
+    currentProfile().avatar = std::to_string(avatarIndex);
     appManager().saveUserProfile(globals().userProfile, UserUpdateEndPoint::LB);
 }
 

@@ -4,13 +4,12 @@
 #include "engine/gfx/Particles.h"
 #include "engine/kit/Kit.h"
 #include "engine/time/Tween.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/sound/SoundManager.h"
-#include "foundation/state/Globals.h"
 #include "meta/rewards/GemPaths.h"
 #include "meta/rewards/GemShower.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameManager.h"
 
 namespace pellora {
@@ -66,7 +65,7 @@ void DiamondsAnimScreen::Init(const std::any& data) {
     diamondText = record->targetText;
     diamondAdded = record->coinsAdded;
     const std::int64_t alreadyAdded = record->isCoinsAlreadyAdded ? diamondAdded : 0;
-    count = GemCount(saturatingAdd(globals().userProfile->currency, -alreadyAdded), diamondAdded);
+    count = GemCount(saturatingAdd(currentProfile().currency, -alreadyAdded), diamondAdded);
 
     node().setLocalPosition({0, node().localPosition().y});
     if (diamondAdded <= 0) {

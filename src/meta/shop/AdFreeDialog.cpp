@@ -4,11 +4,10 @@
 #include "engine/ui/Button.h"
 #include "foundation/dialogs/DialogSize.h"
 #include "foundation/dialogs/Messages.h"
-#include "foundation/profile/UserProfile.h"
-#include "foundation/state/Globals.h"
 #include "foundation/store/DatabaseManager.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "services/purchases/IAPManager.h"
 
 namespace pellora {
@@ -50,14 +49,14 @@ void AdFreeDialog::initBtns(IAPProductDef product) {
 
 void AdFreeDialog::OnBtnClick() {
     playClick();
-    userCoins = globals().userProfile->currency;
+    userCoins = currentProfile().currency;
     logInfo("iapProduct: {}", currentIapProduct.name.str());
     askStore(
         [this] { appManager().buyProduct(currentIapProduct, this, [this](int) { onPurchaseEnded(); }); });
 }
 
 void AdFreeDialog::onPurchaseEnded() {
-    if (globals().userProfile->isAddFree > 0) {
+    if (currentProfile().isAddFree > 0) {
         AdsManager::instance().destroyBanner();
         InfoData info{
             .title = "Congratulations",
@@ -65,7 +64,7 @@ void AdFreeDialog::onPurchaseEnded() {
                 "You have successfully purchased VIP membership. Enjoy the AdFree version of the game.",
             .textAlignment = Anchor::TopLeft,
             .onPop = ownedBy(this, [this] { onSuccesfullPurchasingDialogPop(); })};
-        if (const auto gained = std::int64_t{globals().userProfile->currency} - userCoins; gained > 0) {
+        if (const auto gained = std::int64_t{currentProfile().currency} - userCoins; gained > 0) {
             info.title = "ADFREE";
             info.infoText =
                 fmt::format("You are a VIP AdFree Player now and have been rewarded with {} coins.", gained);

@@ -6,12 +6,12 @@
 #include "foundation/dialogs/DialogSize.h"
 #include "foundation/dialogs/Messages.h"
 #include "foundation/list/ListViewManager.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/state/Globals.h"
 #include "foundation/text/Texts.h"
 #include "meta/shop/ShopRows.h"
 #include "services/AppManager.h"
+#include "services/profile/CurrentProfile.h"
 
 namespace pellora {
 
@@ -63,11 +63,11 @@ void ShopManager::populateLVShop(std::vector<IAPProductDef> products) {
     globals().blockInterstitialAds = true;
     fillShopList(*listViewShop, shopRows(std::move(products)));
     listViewShop->OnRightBtnClick.add(this, &ShopManager::lvShopBtnClickHandler);
-    btnRestore->setActive(globals().userProfile->isAddFree != Status::YES);
+    btnRestore->setActive(currentProfile().isAddFree != Status::YES);
 }
 
 void ShopManager::updateStars() const {
-    starText->setText(grouped(globals().userProfile->currency));
+    starText->setText(grouped(currentProfile().currency));
 }
 
 void ShopManager::onVideoAdLoadedEvent() {
@@ -91,14 +91,14 @@ void ShopManager::lvShopBtnClickHandler(const std::string& /*btnText*/, const st
 }
 
 void ShopManager::buy(const IAPProductDef& product) {
-    userCoins = globals().userProfile->currency;
-    adfreeStatus = globals().userProfile->isAddFree;
+    userCoins = currentProfile().currency;
+    adfreeStatus = currentProfile().isAddFree;
     appManager().buyProduct(product, this, [this](int) { onPurchaseEnded(); });
 }
 
 void ShopManager::onPurchaseEnded() {
-    const int gems = globals().userProfile->currency;
-    const int adFree = globals().userProfile->isAddFree;
+    const int gems = currentProfile().currency;
+    const int adFree = currentProfile().isAddFree;
     const Action refill = ownedBy(this, [this] { loadShop(); });
     if (gems > userCoins) {
         inform("Congratulations",
@@ -127,8 +127,8 @@ void ShopManager::onBtnRestoreClick() {
 
 void ShopManager::restoreAdfreeCallBack() {
     inform("Restore Purchases",
-           globals().userProfile->isAddFree > 0 ? "Purchases Restored successfully"
-                                                : "There are no Purchases to Restore.",
+           currentProfile().isAddFree > 0 ? "Purchases Restored successfully"
+                                          : "There are no Purchases to Restore.",
            ownedBy(this, [this] { onRestorePurchasingInfoDialogPop(); }));
     hideWait();
 }

@@ -15,6 +15,7 @@
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AttributionManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "services/profile/PushNotificationsManager.h"
 
 namespace pellora {
@@ -97,7 +98,7 @@ void AdMediationManager::InitializeAds() {
 
 void AdMediationManager::updateAdConsent() const {
     if (!ads().isInitialized()) return;
-    const bool refused = globals().userProfile->adConsent < 0;
+    const bool refused = currentProfile().adConsent < 0;
     if (platform::prefs().hasKey(PushNotificationsManager::ccpaKey)) {
         ads().setDoNotSell(refused);
         logInfo("CCPA consent: do not sell = {}", truthText(refused));
@@ -284,7 +285,7 @@ void AdMediationManager::InitializeRevPaidEvents() {
 }
 
 void AdMediationManager::OnAdRevenuePaidEvent(const AdInfo& ad) {
-    UserProfile& profile = *globals().userProfile;
+    UserProfile& profile = currentProfile();
     reportRevenue(ad, profile);
     profile.adRev = addAdRevenue(profile.adRev, ad.revenue);
     // One save for a burst of reports.

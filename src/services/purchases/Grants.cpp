@@ -11,6 +11,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/inventory/InventoryManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "services/purchases/Catalogue.h"
 
 namespace pellora {
@@ -38,7 +39,7 @@ void rememberGrant(const std::string& transactionId) {
 }
 
 void removeAds() {
-    UserProfile& profile = *globals().userProfile;
+    UserProfile& profile = currentProfile();
     profile.isAddFree = Status::YES;
     profile.adFreeSubType = IAPProductType::ADFREE;
     profile.adFreeExpiryDt = adFreeForEver;
@@ -58,7 +59,7 @@ void addGoods(const IAPProductDef& product) {
     if (const std::optional<PowerUpType> powerUp = powerUpOf(product)) {
         InventoryManager::Instance().AddPowerup(static_cast<int>(*powerUp), grantedQuantity(product));
     } else if (product.type == IAPProductType::COINS) {
-        globals().userProfile->AddCurrency(grantedQuantity(product));
+        currentProfile().AddCurrency(grantedQuantity(product));
     } else {
         removeAds();
     }
@@ -73,7 +74,7 @@ bool canBeGranted(const IAPProductDef& product) {
 bool grantPurchase(const IAPProductDef& product, const std::string& transactionId) try {
     if (!canBeGranted(product)) return false;
     addGoods(product);
-    globals().userProfile->isIAPUser = Status::YES;
+    currentProfile().isIAPUser = Status::YES;
     rememberGrant(transactionId);
     appManager().updateUserProfile(globals().userProfile, false);
     return true;

@@ -6,13 +6,13 @@
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
 #include "foundation/json/Json.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/Saturating.h"
 #include "platform/cloud/Cloud.h"
 #include "platform/reporting/Analytics.h"
 #include "services/AppManager.h"
 #include "services/backend/BackendManager.h"
+#include "services/profile/CurrentProfile.h"
 
 namespace pellora {
 
@@ -26,8 +26,8 @@ platform::Fields purchaseRecord(const IAPProductDef& product) {
         record.erase(shopOnly);
     record["currentOS"] = globals().os;
     record["appVersion"] = globals().AppVersionNumeric;
-    record["country"] = globals().userProfile->country.str();
-    record["userId"] = globals().userProfile->userId.str();
+    record["country"] = currentProfile().country.str();
+    record["userId"] = currentProfile().userId.str();
     record["dt"] = clocks().now().format();
     return record;
 }
@@ -63,7 +63,7 @@ void reportPurchaseRevenue(const IAPProductDef& product) try {
     logInfo("priceStr:{}, price: {}, intPrice: {}", priceText, price, dollars);
     sendPurchaseEvents(product, priceText, dollars);
 
-    NullableText& total = globals().userProfile->iapRev;
+    NullableText& total = currentProfile().iapRev;
     total = std::to_string(saturatingAdd(parseNumber<int>(total).value_or(0), dollars));
     appManager().updateUserProfile(globals().userProfile, false);
 } catch (const std::exception& error) {

@@ -14,6 +14,7 @@
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/backend/BackendManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "services/purchases/Catalogue.h"
 #include "services/purchases/IAPManager.h"
 
@@ -84,7 +85,7 @@ void Purchases::getInAppProductListFromCloud(Lifetime owner, CallBackDelegate ca
 
 std::vector<IAPProductDef> Purchases::getInAppProductListFromLocal() {
     std::vector<IAPProductDef> rows = DatabaseManager::GetIAPProductList();
-    const bool isAdFree = globals().userProfile->isAddFree > 0;
+    const bool isAdFree = currentProfile().isAddFree > 0;
     const std::string adFreeId = IAPManager::GetAdFreeProductID();
     std::erase_if(rows, [&](const IAPProductDef& row) {
         return row.type == IAPProductType::ADFREE && (isAdFree || row.productId != adFreeId);

@@ -12,6 +12,7 @@
 #include "foundation/state/Globals.h"
 #include "services/AppManager.h"
 #include "services/backend/BackendManager.h"
+#include "services/profile/CurrentProfile.h"
 
 namespace pellora {
 
@@ -25,7 +26,7 @@ constexpr float initDelaySeconds = 2;
 constexpr int shortestAppleUserId = 6;
 
 void signOutOfApple(bool doUpdate) {
-    UserProfile& profile = *globals().userProfile;
+    UserProfile& profile = currentProfile();
     if (!platform::social().isLoggedIn()) profile.loginType = LoginTypes::Non;
     profile.emailId = "";
     appManager().updateUserProfile(globals().userProfile, doUpdate);

@@ -9,6 +9,7 @@
 #include "platform/reporting/Analytics.h"
 #include "platform/reporting/CrashReporter.h"
 #include "services/AppManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "services/signin/AppleSigninManager.h"
 
 namespace pellora {
@@ -68,8 +69,7 @@ Profile mergeWith(Profile cloud) {
 }
 
 void takeOverIfAnotherPlayer(const Profile& winner) {
-    if (winner->userId != globals().userProfile->userId)
-        DatabaseManager::SyncUserDetailAsPerCloudProfile(winner);
+    if (winner->userId != currentProfile().userId) DatabaseManager::SyncUserDetailAsPerCloudProfile(winner);
 }
 
 void finishMerge(const Profile& winner, bool doUpdate) {
@@ -87,8 +87,8 @@ void SocialLogout_AppStartUpDoneDelegate(int status) {
 }
 
 void announceUserId() {
-    platform::analytics().setUserId(globals().userProfile->userId);
-    platform::crashReporter().setUserId(globals().userProfile->userId);
+    platform::analytics().setUserId(currentProfile().userId);
+    platform::crashReporter().setUserId(currentProfile().userId);
 }
 }  // namespace
 
@@ -139,8 +139,8 @@ void SignIn::checkIfUserAlreadyAppleUser(int /*status*/, Profile resObj) {
 }
 
 void SignIn::testAppleLogin() {
-    globals().userProfile->loginType = LoginTypes::Apple;
-    globals().userProfile->emailId = "123456";
+    currentProfile().loginType = LoginTypes::Apple;
+    currentProfile().emailId = "123456";
     appManager().updateUserProfile(globals().userProfile, false);
 }
 

@@ -3,12 +3,12 @@
 #include "engine/core/Strings.h"
 #include "engine/kit/Kit.h"
 #include "foundation/dialogs/DialogSize.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
 #include "services/AppManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameManager.h"
 
 namespace pellora {
@@ -47,7 +47,7 @@ void GameOverScreen::Init(const std::any& data) {
     appManager().currentScene("LEVEL_FAILED");
     setDialogSize(*dialog);
     userScoreText->setText(grouped(record->score));
-    userBestScoreText->setText(grouped(globals().userProfile->maxScore));
+    userBestScoreText->setText(grouped(currentProfile().maxScore));
     setOnPop(record->onPop);
     if (record->deleteSaveGame) appManager().deleteSavedGame();
 }

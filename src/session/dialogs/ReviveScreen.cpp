@@ -7,7 +7,6 @@
 #include "engine/time/Clocks.h"
 #include "engine/time/Tween.h"
 #include "foundation/dialogs/DialogSize.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/screens/ClosableScreen.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/screens/ScreensManager.h"
@@ -16,6 +15,7 @@
 #include "foundation/state/UIGlobals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameManager.h"
 
 namespace pellora {
@@ -170,11 +170,11 @@ void ReviveScreen::onBtnPurchaseClick() {
     playClick();
     holdCountdown();
     const int price = appManager().GetRevive();
-    if (globals().userProfile->currency < price) {
+    if (currentProfile().currency < price) {
         isShopOpen = true;
         return screens().pushScreen(ScreenType::ShopManager, ShopData{.onPop = updateHud});
     }
-    globals().userProfile->SubtractCurrency(price);
+    currentProfile().SubtractCurrency(price);
     appManager().updateUserProfile(globals().userProfile, true);
     updateHud();
     SoundManager::instance->PlayReviveSound();
@@ -197,7 +197,7 @@ void ReviveScreen::onVideoAdPop(bool isGiveReward) {
 
 void ReviveScreen::revive(const std::string& analyticsEvent, const std::string& attributionEvent) {
     OnSweep.raise(true);
-    const EventParams score{{"score", std::to_string(globals().userProfile->score())}};
+    const EventParams score{{"score", std::to_string(currentProfile().score())}};
     appManager().sendAnalyticsEvent(analyticsEvent, score);
     appManager().sendAttributionEventWithBase(attributionEvent, score);
     screens().popScreen(ScreenType::ReviveScreen);

@@ -3,12 +3,12 @@
 #include "engine/time/Animator.h"
 #include "foundation/dialogs/InfoDialog.h"
 #include "foundation/prefs/PlayerPrefManager.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/records/LeaderBoard.h"
 #include "foundation/screens/ScreensManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
 #include "services/AppManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameUIManager.h"
 #include "session/dialogs/DialogData.h"
 #include "session/wand/WandOnboardingData.h"
@@ -24,7 +24,7 @@ constexpr float testAdBreakDelay = 0.2f;
 constexpr int testGems = 5;
 
 bool canAfford(int price) {
-    return globals().userProfile->currency >= price;
+    return currentProfile().currency >= price;
 }
 
 void showInfo(std::string title, std::string text) {
@@ -57,7 +57,7 @@ void SandGameUIManager::OnBtnLeaderboardClick() {
 }
 
 bool SandGameUIManager::payGems(int price) const {
-    if (!globals().userProfile->SubtractCurrency(price)) return false;
+    if (!currentProfile().SubtractCurrency(price)) return false;
     appManager().updateUserProfile(globals().userProfile, true);
     UpdateHUD();
     return true;
@@ -133,7 +133,7 @@ void SandGameUIManager::giveVideoReward() {
     if (!reward) return showInfo("Reward", "You have not received any reward.");
 
     showFlyingGems(reward->hints);
-    appManager().sendAnalyticsEvent("Rv_Game", {{"score", std::to_string(globals().userProfile->score())}});
+    appManager().sendAnalyticsEvent("Rv_Game", {{"score", std::to_string(currentProfile().score())}});
     appManager().sendAttributionEvent("GamePlay_Rv", scoreAndTimeEventParams());
 }
 

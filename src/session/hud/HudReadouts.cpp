@@ -6,6 +6,7 @@
 #include "foundation/state/Globals.h"
 #include "services/AppManager.h"
 #include "services/ads/AdsManager.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameUIManager.h"
 #include "session/feedback/ScoreAnim.h"
 
@@ -27,7 +28,7 @@ void SandGameUIManager::UpdateHUD() const {
     bombPrice->setText(std::to_string(globals().bombPowerUpCost));
     wandPrice->setText(std::to_string(globals().hammerPowerUpCost));
 
-    const UserProfile& profile = *globals().userProfile;
+    const UserProfile& profile = currentProfile();
     bestScoreText->setText(grouped(profile.maxScore));
     gemsText->setText(grouped(profile.currency));
     score_barText->setText(grouped(profile.score()));

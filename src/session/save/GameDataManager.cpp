@@ -3,11 +3,11 @@
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "board/shapes/BlocksListData.h"
 #include "foundation/json/Json.h"
-#include "foundation/profile/UserProfile.h"
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/CallStack.h"
 #include "platform/storage/Files.h"
+#include "services/profile/CurrentProfile.h"
 #include "session/SandGameUIManager.h"
 #include "session/tutorial/TutorialManager.h"
 
@@ -108,7 +108,7 @@ void GameDataManager::UpdateOnlyScoreAndSave() {
 }
 
 void GameDataManager::UpdateScore() {
-    const int score = globals().userProfile->score();
+    const int score = currentProfile().score();
     heldGame().score = score;
 }
 
@@ -180,7 +180,7 @@ bool GameDataManager::LoadGame() {
     const GameDataModel game = heldGame();
     if (game.pieces.size() < fewestRestorablePieces) return false;
 
-    globals().userProfile->setScore(game.score);
+    currentProfile().setScore(game.score);
     try {
         std::ranges::for_each(game.pieces, checkPiece);
     } catch (const std::runtime_error& error) {
