@@ -2,12 +2,13 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 
 namespace pellora {
 
 template <class List, class Value>
 bool contains(const List& list, const Value& value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
 }  // namespace pellora

@@ -9,12 +9,13 @@ namespace {
 
 /// Runs under the image as its owner.
 Sequence showSprites(Image* image, std::vector<Sprite> sprites, float secondsEach, bool loop, Action done) {
-    do {
+    while (true) {
         for (const Sprite& sprite : sprites) {
             image->sprite = sprite;
             co_await gameSeconds(secondsEach);
         }
-    } while (loop);
+        if (!loop) break;
+    }
     if (done) done();
 }
 

@@ -79,6 +79,7 @@ void ReviewUsScreen::buildLoaderDialog(Image& scrim) {
     paragraph(box, "Please rate us on play store.\nIt helps us a lot!");
     Node& line = row(box, 2 * dotSize).node();
     std::vector<Handle<Graphic>> dots;
+    dots.reserve(dotCount);
     for (int count = 0; count < dotCount; ++count) {
         dots.emplace_back(
             line.addChild("dot").sized(dotSize, dotSize).add<Shape>(colors::gold, ShapeStyle::round));

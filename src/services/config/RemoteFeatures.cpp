@@ -37,7 +37,7 @@ void fillInInstallData(UserProfile& profile) {
 
 /// A player keeps the variant of a test that they are already in.
 std::string withAbTest(const std::string& assignments, const std::string& test, const std::string& variant) {
-    const std::string added = test + ":" + variant;
+    std::string added = test + ":" + variant;
     if (assignments.empty() || assignments == "default") return added;
     const std::vector<std::string> entries = split(assignments, ',');
     const bool assigned = std::any_of(entries.begin(), entries.end(), [&](const std::string& entry) {

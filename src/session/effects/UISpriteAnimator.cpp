@@ -10,12 +10,13 @@ void UISpriteAnimator::PlayUISpriteAnimation(Frames sprites, float frameDuration
 
 Sequence UISpriteAnimator::play(Frames sprites, float frameDuration, bool loop) {
     const Handle<Image> image = node().get<Image>();
-    do {
+    while (true) {
         for (const Sprite& sprite : sprites) {
             image->sprite = sprite;
             co_await gameSeconds(frameDuration);
         }
-    } while (loop);
+        if (!loop) break;
+    }
 }
 
 }  // namespace pellora

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/Camera.h"
@@ -124,7 +125,7 @@ TEST_F(ListViewTest, ClicksReportTheCurrentRowOnceToTheCurrentListeners) {
     for (const std::string id : {"old", "gems"}) {
         fillWith({.rightBtnText = "$1", .hiddenField1 = id});
         list->OnRightBtnClick.add(appOwner(), [&](const auto& caption, const auto& rowId) {
-            clicks.push_back(caption + " " + rowId);
+            clicks.push_back(fmt::format("{} {}", caption, rowId));
         });
         list->OnLeftImageClick.add(appOwner(), [&](const auto& rowId) { clicks.push_back(rowId); });
     }
