@@ -61,6 +61,20 @@ TEST_F(Texts, ShrinksAndWrapsToFitItsBox) {
     EXPECT_LE(ink().size().x, 302);
 }
 
+TEST_F(Texts, CentredLinesAreEvenedOutAndOthersFillTheWidth) {
+    text.setText("sand sand sand");
+    const float threeWords = text.preferredSize().x;
+    text.node().sized(threeWords, 0);
+    text.wrap = true;
+    text.setText("sand sand sand sand");
+    const auto lineOf = [this](std::size_t word) { return text.caretRect(5 * word + 1).min.y; };
+    EXPECT_EQ(text.lineCount(), 2);
+    EXPECT_EQ(lineOf(2), lineOf(3));
+
+    text.alignment = Anchor::Left;
+    EXPECT_EQ(lineOf(2), lineOf(0));
+}
+
 TEST_F(Texts, FitsItsPreferredSizeUnshrunkAndFollowsTheDefaultFont) {
     text.setText("Two\nlines here");
     text.wrap = true;

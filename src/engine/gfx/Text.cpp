@@ -71,7 +71,9 @@ TextLayout& Text::shaped() const {
 }
 
 const TextLayout& Text::fitted() const {
-    shaped().fit({node().size(), fontSize, shrinkToFit ? fontSize * minScale : fontSize, lineSpacing, wrap});
+    const float minSize = shrinkToFit ? fontSize * minScale : fontSize;
+    const bool centred = anchorPoint(alignment).x == 0.5f;
+    shaped().fit({node().size(), fontSize, minSize, lineSpacing, wrap, centred});
     return *layout_;
 }
 

@@ -57,7 +57,10 @@ Dialog& dialog(Node& screen, std::string title) {
 }
 
 void Page::onCreate() {
-    backdrop(node()).blocksPointer = true;
+    Image& sky = backdrop(node());
+    sky.blocksPointer = true;
+    // Else the bright horizon flickers through the gaps of a list.
+    sky.node().addChild("veil").stretch().add<Image>(colors::skyTop.withAlpha(0.7f));
     const float side = std::max(0.0f, (Canvas::width() - metrics::pageWidth) / 2);
     body_ = &node().addChild("body").stretch({side, metrics::headerHeight, side, 0});
     header_ =

@@ -98,7 +98,7 @@ GemCounter gemCounter(Node& parent, std::string name) {
     pill.add<Shape>(colors::well.withAlpha(0.75f), ShapeStyle::round);
     Node& gem = picture(pill, "gem", 68).node().anchor(Anchor::Left).at(14, 0);
     Text& amount = label(pill, "0", 52);
-    amount.node().stretchX(88, 84);
+    amount.node().stretchX(94, 86);
 
     const ToneColors green = colorsOf(Tone::Go);
     Node& plus = pill.addChild("plus").anchor(Anchor::Right).at(-12, 0).sized(62, 62);

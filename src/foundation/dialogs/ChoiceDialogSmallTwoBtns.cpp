@@ -11,14 +11,15 @@ void ChoiceDialogSmallTwoBtns::onCreate() {
     dialog = &kit::dialog(node(), "");
     msgText = &kit::paragraph(*dialog, "");
     Node& row = kit::row(*dialog, kit::metrics::buttonHeight).node();
-    const auto addButton = [&](const char* name, kit::Tone tone, auto onClick) {
-        auto& look = kit::button<ExButton>(row, name, tone).sized(340, 140).label("").onClick(this, onClick);
+    // Neither is green: either may be the answer that deletes something.
+    const auto addButton = [&](const char* name, auto onClick) {
+        auto& look = kit::button<ExButton>(row, name).sized(340, 140).label("").onClick(this, onClick);
         auto* button = look.node().template get<ExButton>();
         button->Text = look.text();
         return button;
     };
-    buttons = {addButton("choice-1", kit::Tone::Go, &ChoiceDialogSmallTwoBtns::onBtn1Click),
-               addButton("choice-2", kit::Tone::Plain, &ChoiceDialogSmallTwoBtns::onBtn2Click)};
+    buttons = {addButton("choice-1", &ChoiceDialogSmallTwoBtns::onBtn1Click),
+               addButton("choice-2", &ChoiceDialogSmallTwoBtns::onBtn2Click)};
 }
 
 void ChoiceDialogSmallTwoBtns::Init(const std::any& data) {

@@ -29,12 +29,12 @@ int timeCount() {
 
 void SplashScript::onCreate() {
     kit::backdrop(node());
-    kit::logo(node()).node().at(0, 480);
-    kit::picture(node(), "dunes", 640).node().at(0, 60);
+    kit::logo(node()).node().at(0, 330);
+    kit::picture(node(), "dunes", 800).node().at(0, -390);
     fillImage = &kit::progressBar(node(), 680, 60);
-    fillImage->node().parent()->at(0, -560);
+    fillImage->node().parent()->at(0, -690);
     fillText = &kit::label(node(), "", kit::fontSize::body, kit::colors::softText);
-    fillText->node().at(0, -650);
+    fillText->node().at(0, -780);
     consoleButton = &kit::iconButton(node(), "console", kit::icons::terminal)
                          .at(Anchor::TopRight, -kit::metrics::margin, -kit::metrics::margin)
                          .onClick(this, &SplashScript::OnBtnConsole)

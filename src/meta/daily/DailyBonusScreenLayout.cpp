@@ -109,18 +109,21 @@ void DailyBonusScreen::buildStreak() {
     // The last day is a wide cell with a chest.
     DailyBonusItem_main& last = addDay(streak, DailyCalendar::streakDays - 1);
     mainItems.back() = &last;
-    constexpr float side = daySize.x + cellGap;
+    constexpr float captionX = -130;
+    constexpr float chestX = 130;
+    constexpr float prizeX = 320;
     last.node().sized(innerWidth, daySize.y);
     last.dayText->fontSize = kit::fontSize::heading;
-    last.dayText->node().sized(daySize.x, 90).at(-side + 20, 0);
+    last.dayText->node().sized(daySize.x, 90).at(captionX, 28);
+    kit::label(last.node(), "Mystery chest", kit::fontSize::small, kit::colors::gold).node().at(captionX, -38);
     last.qtyText->fontSize = kit::fontSize::title;
-    last.qtyText->node().sized(daySize.x, 110).at(side - 20, 0);
+    last.qtyText->node().sized(140, 110).at(prizeX, 0);
     last.diaImage->sprite = Sprite::art("daily/chest-0");
-    last.diaImage->node().sized(chestSize, chestSize).at(0, 12);
+    last.diaImage->node().sized(chestSize, chestSize).at(chestX, 12);
     lastMainDRAnimRect = &kit::picture(last.node(), "daily/chest-0", chestSize);
     lastMainDRAnimRect->node().placeLike(last.diaImage->node());
-    last.tickImage->at(90, -56).bringToFront();
-    kit::picture(last.node(), "shop/glow", daySize.y).node().setSiblingIndex(0);
+    last.tickImage->at(chestX + 90, -56).bringToFront();
+    kit::picture(last.node(), "shop/glow", daySize.y).node().at(chestX, 0).setSiblingIndex(0);
 
     for (DailyBonusItem_main* cell : mainItems)
         cell->btn->onClick.add(this, &DailyBonusScreen::onBtnClaimClick_main);

@@ -9,12 +9,13 @@ using namespace kit;
 namespace {
 constexpr Vec2 tileSize{200, 210};
 constexpr float tileButtonHeight = 150;
+constexpr float halfButtonHeight = 116;
 /// The "on" picture of a switch that is off.
 constexpr float hiddenAlpha = 0.01f;
 
 ThickButton& halfButton(Node& pair, std::string name, std::string glyph, std::string text) {
     return button(pair, std::move(name))
-        .sized((metrics::dialogInnerWidth - metrics::gap) / 2, metrics::rowHeight)
+        .sized((metrics::dialogInnerWidth - metrics::gap) / 2, halfButtonHeight)
         .icon(std::move(glyph))
         .label(std::move(text));
 }
@@ -39,13 +40,13 @@ void PauseScreenBase::buildLayout() {
     Node& shelf = card(*dialog, "switches").node().sized(metrics::dialogInnerWidth, tileSize.y + 48);
     tiles_ = &row(shelf, tileSize.y, 20).node().at(0, -8);
 
-    Node& upper = row(*dialog, metrics::rowHeight).node();
-    halfButton(upper, "home", icons::home, "Home").onClick(this, &PauseScreenBase::OnBtnHomeClick);
-    halfButton(upper, "restart", icons::retry, "Restart").onClick(this, &PauseScreenBase::onBtnRestartClick);
-    Node& lower = row(*dialog, metrics::rowHeight).node();
-    halfButton(lower, "tutorial", icons::help, "Tutorial")
+    Node& upper = row(*dialog, halfButtonHeight).node();
+    halfButton(upper, "home", icons::home, "HOME").onClick(this, &PauseScreenBase::OnBtnHomeClick);
+    halfButton(upper, "restart", icons::retry, "RESTART").onClick(this, &PauseScreenBase::onBtnRestartClick);
+    Node& lower = row(*dialog, halfButtonHeight).node();
+    halfButton(lower, "tutorial", icons::help, "TUTORIAL")
         .onClick(this, &PauseScreenBase::onBtnTutorialClick);
-    halfButton(lower, "settings", icons::gear, "Settings")
+    halfButton(lower, "settings", icons::gear, "SETTINGS")
         .onClick(this, &PauseScreenBase::OnBtnSettingsClick);
 
     button(*dialog, "resume", Tone::Go)

@@ -18,7 +18,7 @@ namespace pellora {
 
 namespace {
 /// World units: the board with a margin. On a narrower screen the board and the tray shrink together.
-constexpr float playAreaWidth = 4.66f;
+constexpr float playAreaWidth = 4.82f;
 /// Canvas units.
 constexpr Vec2 slotAreaSize{860, 200};
 constexpr float slotAreaY = -465;

@@ -11,6 +11,7 @@ namespace {
 /// Lets a text fit a box of exactly its preferred size in spite of rounding errors.
 constexpr float slack = 1.001f;
 constexpr int shrinkSteps = 7;
+constexpr int balanceSteps = 6;
 
 bool isNewline(const TextLayout::Item& item) {
     return item.glyph->character.back() == '\n';
@@ -56,6 +57,20 @@ void TextLayout::fit(const Fitting& fitting) {
     fitting_ = fitting;
     emSize_ = largestFittingSize(fitting);
     lines_ = breakLines(fitting, emSize_);
+    if (fitting.wrap && fitting.balanced && lines_.size() > 1) balanceLines(fitting);
+}
+
+/// Narrows the box as far as that takes no further line.
+void TextLayout::balanceLines(Fitting fitting) {
+    float wide = fitting.box.x;
+    float narrow = wide / 2;
+    for (int step = 0; step < balanceSteps; ++step) {
+        fitting.box.x = (narrow + wide) / 2;
+        std::vector<Line> lines = breakLines(fitting, emSize_);
+        const bool fits = lines.size() == lines_.size() && !splitsAWord(lines);
+        (fits ? wide : narrow) = fitting.box.x;
+        if (fits) lines_ = std::move(lines);
+    }
 }
 
 Vec2 TextLayout::measure(const Fitting& fitting) {

@@ -30,6 +30,8 @@ public:
         float minEmSize = 0;
         float lineSpacing = 1;
         bool wrap = false;
+        /// Wrapped lines are made as even as they can be, which leaves no word alone on the last.
+        bool balanced = false;
         bool operator==(const Fitting&) const = default;
     };
 
@@ -64,6 +66,7 @@ public:
 
 private:
     std::vector<Line> breakLines(const Fitting& fitting, float emSize) const;
+    void balanceLines(Fitting fitting);
     Line lineFrom(std::size_t first, float maxWidth) const;
     bool splitsAWord(const std::vector<Line>& lines) const;
     float largestFittingSize(const Fitting& fitting) const;
