@@ -60,7 +60,7 @@ void Page::onCreate() {
     Image& sky = backdrop(node());
     sky.blocksPointer = true;
     // Else the bright horizon flickers through the gaps of a list.
-    sky.node().addChild("veil").stretch().add<Image>(colors::skyTop.withAlpha(0.7f));
+    sky.node().addChild("veil").stretch().add<Image>(colors::skyTop.withAlpha(0.6f));
     const float side = std::max(0.0f, (Canvas::width() - metrics::pageWidth) / 2);
     body_ = &node().addChild("body").stretch({side, metrics::headerHeight, side, 0});
     header_ =

@@ -46,6 +46,7 @@ bool hasBegun(const Board2d& board) {
 
 void layOutFirstLineHint(SandGameUIManager& ui) {
     Node& hint = ui.hud->addChild("firstLineHint").stretch().setActive(false);
+    hint.scale = ui.world->scale;
     kit::label(hint, "Join both walls\nwith one color", kit::fontSize::heading)
         .node()
         .at(0, captionY)
