@@ -115,7 +115,9 @@ void DailyBonusScreen::buildStreak() {
     last.node().sized(innerWidth, daySize.y);
     last.dayText->fontSize = kit::fontSize::heading;
     last.dayText->node().sized(daySize.x, 90).at(captionX, 28);
-    kit::label(last.node(), "Mystery chest", kit::fontSize::small, kit::colors::gold).node().at(captionX, -38);
+    kit::label(last.node(), "Mystery chest", kit::fontSize::small, kit::colors::gold)
+        .node()
+        .at(captionX, -38);
     last.qtyText->fontSize = kit::fontSize::title;
     last.qtyText->node().sized(140, 110).at(prizeX, 0);
     last.diaImage->sprite = Sprite::art("daily/chest-0");

@@ -53,7 +53,8 @@ void layOutBombMenu(SandGameUIManager& ui) {
 
     ui.bombMenu = menu.add<Animator>();
     ui.bombMenu->define("BombMenu")
-        .track(0, menuSeconds, Ease::OutBack, [&menu](float t) { menu.at(0, PowerUpPanel::y - menuRise * (1 - t)); })
+        .track(0, menuSeconds, Ease::OutBack,
+               [&menu](float t) { menu.at(0, PowerUpPanel::y - menuRise * (1 - t)); })
         .track(0, menuSeconds / 2, Ease::OutQuad, [&menu](float t) { menu.alpha = t; });
 }
 
