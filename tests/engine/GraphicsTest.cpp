@@ -59,6 +59,25 @@ TEST_F(Graphics, AShapeHasRoundCornersABorderAndAGradient) {
     })) << "the edge is not smoothed";
 }
 
+TEST_F(Graphics, ALargePlainShapeIsDrawnInPiecesWithoutSeams) {
+    Node& mask = box(300, 380);
+    mask.masks = true;
+    const Color fill = red.withAlpha(0.5f);
+    auto& shape = mask.addChild("shape").sized(281, 250).add<Shape>(ShapeStyle{40.5f, fill, fill, 6.5f, green});
+    for (const float x : {0.0f, 30.0f, -120.0f}) {
+        shape.node().at(x, 0);
+        shape.fillBottom = fill;
+        shoot();
+        const Bitmap inPieces = shot;
+        // A gradient, however faint, has it rasterised whole.
+        shape.fillBottom.b = 1e-6f;
+        shoot();
+        EXPECT_TRUE(std::ranges::equal(inPieces.pixels(), shot.pixels(), [](Pixel a, Pixel b) -> bool {
+            return looksLike(a, b.color());
+        })) << x;
+    }
+}
+
 TEST_F(Graphics, FillsRunFromTheLeftOrClockwiseFromTheTop) {
     struct Case {
         FillMethod method;

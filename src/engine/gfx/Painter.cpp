@@ -14,6 +14,8 @@ constexpr float maxTextureSide = 4096;
 constexpr float maxEmPixels = 1024;
 /// Clear pixels around a turned shape, without which its straight edges would be jagged.
 constexpr int turnedMargin = 2;
+/// A shape of fewer pixels is quicker to draw whole than as a frame around a plain middle.
+constexpr int minFramePixels = 160 * 160;
 /// Scales count in these steps, so that rounding errors do not make new textures.
 constexpr float scaleSteps = 64;
 
@@ -44,6 +46,11 @@ Bitmap shapeBitmap(Vec2i size, const ShapeStyle& inPixels, float turn, int margi
     Bitmap framed(size + 2 * margin, Pixel::from(shape.at(0, size.y / 2).color().withAlpha(0)));
     framed.paste(shape, Vec2i(margin));
     return framed;
+}
+
+/// The side of the smallest square that has the shape's corners, with plain pixels to stretch between them.
+int frameSide(const ShapeStyle& inPixels) {
+    return 2 * static_cast<int>(std::max(inPixels.radius, inPixels.borderWidth) + 2) + 1;
 }
 
 /// The shares that a fill keeps, one of which is 1.
@@ -92,11 +99,20 @@ void Painter::drawShape(const Rect& rect, const ShapeStyle& style, Color tint, F
         .borderColor = style.borderColor * tint,
     };
     const int margin = isUpright(toPixels_) ? 0 : turnedMargin;
-    const TextureKey key(TextureKey::Kind::Shape, size, inPixels, cut.turn, margin);
-    const Texture& texture =
-        target_.textures().get(key, [&] { return shapeBitmap(size, inPixels, cut.turn, margin); });
+    const auto textureOf = [&](Vec2i pixels) -> const Texture& {
+        const TextureKey key(TextureKey::Kind::Shape, pixels, inPixels, cut.turn, margin);
+        return target_.textures().get(key, [&] { return shapeBitmap(pixels, inPixels, cut.turn, margin); });
+    };
+
+    const bool plainMiddle = margin == 0 && cut.turn == 1 && style.fillTop == style.fillBottom &&
+                             inPixels.borderWidth < maxTextureSide &&
+                             frameSide(inPixels) < std::min(size.x, size.y);
+    if (plainMiddle && size.x * size.y >= minFramePixels) {
+        return target_.drawFrame(toPixels_, shown, textureOf(Vec2i(frameSide(inPixels))), faded(Color::white()),
+                                 faded(inPixels.fillTop));
+    }
     const Vec2 around = Vec2(margin) / scale;
-    target_.draw(toPixels_, {shown.min - around, shown.max + around}, texture, faded(Color::white()));
+    target_.draw(toPixels_, {shown.min - around, shown.max + around}, textureOf(size), faded(Color::white()));
 }
 
 void Painter::drawSprite(const Rect& rect, const Sprite& sprite, Color tint, Fill fill, float borderScale) {

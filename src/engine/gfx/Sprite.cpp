@@ -58,9 +58,9 @@ Bitmap rasteriseSvg(std::string_view svg, Vec2 size, Vec2i pixels) {
         std::min(std::max(scales.x, scales.y), (Bitmap::maxSide - 1) / std::max(size.x, size.y));
     const Vec2i drawn = glm::max(Vec2i(glm::round(size * scale)), 1);
     const Vec2i wanted = scales.x >= scales.y ? Vec2i{drawn.x, 0} : Vec2i{0, drawn.y};
-    const auto surface = ownOrThrow(IMG_LoadSizedSVG_RW(streamOver(svg).get(), wanted.x, wanted.y),
-                                    "Cannot draw an SVG picture");
-    const Bitmap bitmap = toBitmap(*surface);
+    Bitmap bitmap = toBitmap(*ownOrThrow(IMG_LoadSizedSVG_RW(streamOver(svg).get(), wanted.x, wanted.y),
+                                         "Cannot draw an SVG picture"));
+    if (bitmap.size() == pixels) return bitmap;
 
     // One pixel too many comes from rounding; cutting it off keeps the picture sharp.
     const Vec2i excess = bitmap.size() - pixels;

@@ -9,6 +9,9 @@ namespace {
 constexpr std::string_view cannotDraw = "Cannot set up drawing";
 /// Unused textures may take this many times the output's own memory.
 constexpr std::size_t spareScreens = 5;
+/// The software renderer takes a third of a frame to turn a larger picture smoothly, so there such a
+/// texture does without smoothing.
+constexpr int maxSmoothTurnPixels = 256 * 256;
 
 /// The nearest pixel edge, kept where sums of two cannot overflow. The threshold is off the half, where
 /// layouts often put an edge that rounding errors would then send both ways.
@@ -23,6 +26,28 @@ SDL_Rect snapEdges(Vec2 corner, Vec2 opposite) {
     const int top = snap(std::min(corner.y, opposite.y));
     return {left, top, snap(std::max(corner.x, opposite.x)) - left,
             snap(std::max(corner.y, opposite.y)) - top};
+}
+
+/// Of the same size wherever the rectangle is moved.
+SDL_Rect snapSize(const Transform& toPixels, const Rect& rect) {
+    const Vec2 size = rect.size() * toPixels.scale();
+    const Vec2 corner = toPixels.apply(rect.centre()) - size / 2.0f;
+    return {snap(corner.x), snap(corner.y), roundToInt(size.x), roundToInt(size.y)};
+}
+
+/// One of the three parts of a frame along one axis.
+struct Slice {
+    int from = 0;
+    int fromLength = 0;
+    int to = 0;
+    int toLength = 0;
+};
+
+std::array<Slice, 3> slicesOf(int textureSide, int start, int length) {
+    const int end = textureSide / 2;
+    return {{{0, end, start, end},
+             {end, 1, start + end, length - 2 * end},
+             {textureSide - end, end, start + length - end, end}}};
 }
 
 SdlPtr<SDL_Renderer> rendererFor(SDL_Window& window) {
@@ -43,6 +68,11 @@ Vec2i RenderTarget::size() const {
     Vec2i size{0, 0};
     SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
     return size;
+}
+
+bool RenderTarget::isSoftware() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void RenderTarget::beginFrame() {
@@ -96,10 +126,33 @@ void RenderTarget::draw(const Transform& toPixels, const Rect& rect, const Textu
                         float shownShare) {
     const SDL_Rect from{0, 0, snap(texture.size.x * shownShare), texture.size.y};
     const Rect shown{rect.min, {mix(rect.min.x, rect.max.x, shownShare), rect.max.y}};
-    const Vec2 size = shown.size() * toPixels.scale();
-    const Vec2 corner = toPixels.apply(shown.centre()) - size / 2.0f;
-    copy(toPixels, texture, from, {snap(corner.x), snap(corner.y), roundToInt(size.x), roundToInt(size.y)},
-         tint);
+    copy(toPixels, texture, from, snapSize(toPixels, shown), tint);
+}
+
+void RenderTarget::drawFrame(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint,
+                             Pixel centre) {
+    const SDL_Rect whole = snapSize(toPixels, rect);
+    const auto columns = slicesOf(texture.size.x, whole.x, whole.w);
+    const auto rows = slicesOf(texture.size.y, whole.y, whole.h);
+    const Transform unturned = Transform::from({0, 0}, {1, -1});
+    for (const Slice& row : rows) {
+        for (const Slice& column : columns) {
+            SDL_Rect to{column.to, row.to, column.toLength, row.toLength};
+            const bool stretchesAcross = &column == &columns[1];
+            const bool stretchesDown = &row == &rows[1];
+            // What is stretched is all alike, so the clip can shorten it, and nothing is drawn unseen.
+            SDL_Rect shown;
+            if (!SDL_IntersectRect(&to, &clip_, &shown)) continue;
+            if (stretchesAcross) to = {shown.x, to.y, shown.w, to.h};
+            if (stretchesDown) to = {to.x, shown.y, to.w, shown.h};
+
+            if (stretchesAcross && stretchesDown) {
+                fill({}, {{to.x, to.y}, {to.x + to.w, to.y + to.h}}, centre);
+            } else {
+                copy(unturned, texture, {column.from, row.from, column.fromLength, row.fromLength}, to, tint);
+            }
+        }
+    }
 }
 
 void RenderTarget::drawEdgeToEdge(const Transform& toPixels, const Rect& rect, const Texture& texture,
@@ -127,6 +180,9 @@ void RenderTarget::copy(const Transform& toPixels, const Texture& texture, const
     if (degrees == 0 && !mirrored) {
         SDL_RenderCopy(renderer_.get(), handle, &from, &to);
     } else {
+        if (to.w * to.h > maxSmoothTurnPixels && isSoftware()) {
+            SDL_SetTextureScaleMode(handle, SDL_ScaleModeNearest);
+        }
         SDL_RenderCopyEx(renderer_.get(), handle, &from, &to, degrees, nullptr,
                          mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
     }

@@ -31,11 +31,17 @@ public:
               float shownShare = 1);
     /// The same, with each edge snapped to a pixel as `fill` does it.
     void drawEdgeToEdge(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint);
+    /// Covers the pixels that `draw` would. The texture's corners go one to one into the corners and its
+    /// middle row and column are stretched along the sides; inside that is `centre`. The map must be upright,
+    /// and the texture symmetric and no larger than the rectangle.
+    void drawFrame(const Transform& toPixels, const Rect& rect, const Texture& texture, Pixel tint,
+                   Pixel centre);
 
     Bitmap readPixels();
     void present();
 
 private:
+    bool isSoftware() const;
     void fillUpright(const SDL_Rect& area, Pixel color);
     void fillTurned(const Transform& toPixels, const Rect& rect, Pixel color);
     void copy(const Transform& toPixels, const Texture& texture, const SDL_Rect& from, const SDL_Rect& to,

@@ -17,8 +17,12 @@ SdlPtr<SDL_RWops> streamOver(std::string_view bytes) {
 }
 
 Bitmap toBitmap(SDL_Surface& surface) {
-    const auto rgba =
-        ownOrThrow(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0), "Cannot convert a picture");
+    SdlPtr<SDL_Surface> converted;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(&surface)) {
+        converted = ownOrThrow(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0),
+                               "Cannot convert a picture");
+    }
+    const SDL_Surface* rgba = converted ? converted.get() : &surface;
     Bitmap bitmap({rgba->w, rgba->h});
     if (bitmap.empty()) return bitmap;
     for (int y = 0; y < rgba->h; ++y) {

@@ -7,6 +7,8 @@ namespace pellora {
 namespace {
 /// What is shown for fewer frames than this is a step of an animation.
 constexpr int settleFrames = 5;
+/// Pictures are converted a band at a time, since touching fresh memory costs more than the conversion.
+constexpr int uploadRows = 128;
 
 /// Sizes of one class differ by at most the root of two, so one can stand in for another without blurring.
 Vec2i sizeClass(Vec2i size) {
@@ -102,17 +104,20 @@ Texture TextureCache::create(Vec2i size, SDL_ScaleMode scaleMode) {
 }
 
 void TextureCache::upload(Texture& texture, const Bitmap& bitmap) {
-    // The software renderer's fast paths all want this order of channels.
-    std::vector<std::uint32_t> argb(bitmap.pixels().size());
-    std::uint32_t* out = argb.data();
+    const int width = bitmap.width();
+    std::vector<std::uint32_t> argb(std::min(bitmap.height(), uploadRows) * width);
     std::uint8_t commonAlpha = SDL_ALPHA_OPAQUE;
-    for (const Pixel pixel : bitmap.pixels()) {
-        *out++ = std::uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
-        commonAlpha &= pixel.a;
+    for (int top = 0; top < bitmap.height(); top += uploadRows) {
+        const SDL_Rect band{0, top, width, std::min(bitmap.height() - top, uploadRows)};
+        std::uint32_t* out = argb.data();
+        for (const Pixel pixel : bitmap.pixels().subspan(top * width, band.h * width)) {
+            // The software renderer's fast paths all want this order of channels.
+            *out++ = std::uint32_t{pixel.a} << 24 | pixel.r << 16 | pixel.g << 8 | pixel.b;
+            commonAlpha &= pixel.a;
+        }
+        SDL_UpdateTexture(texture.handle.get(), &band, argb.data(), width * static_cast<int>(sizeof(Pixel)));
     }
     texture.opaque = commonAlpha == SDL_ALPHA_OPAQUE;
-    SDL_UpdateTexture(texture.handle.get(), nullptr, argb.data(),
-                      bitmap.width() * static_cast<int>(sizeof(Pixel)));
 }
 
 }  // namespace pellora
