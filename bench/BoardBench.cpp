@@ -1,8 +1,7 @@
 // The sand board's share of a frame.
-#include <chrono>
-
 #include <benchmark/benchmark.h>
 
+#include "ThreadTime.h"
 #include "support/BoardTest.h"
 
 namespace pellora {
@@ -43,18 +42,17 @@ BENCHMARK(ClearSearch)->Unit(benchmark::kMicrosecond);
 
 /// The longest frame from the search that finds the region to the emptied board.
 void ClearFrame(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const FullBoard app;
     while (state.KeepRunning()) {
         FullBoard::lay(SandColor::Red);
         delayedCall(appOwner(), 0, [] { FullBoard::board().OrganizePixels(); });
-        Clock::duration worst{};
+        double worst = 0;
         while (FullBoard::grainsOf(SandColor::Red) > 0) {
-            const Clock::time_point start = Clock::now();
+            const double start = threadMilliseconds();
             engine().step();
-            worst = std::max(worst, Clock::now() - start);
+            worst = std::max(worst, threadMilliseconds() - start);
         }
-        state.SetIterationTime(std::chrono::duration<double>(worst).count());
+        state.SetIterationTime(worst / 1000);
     }
 }
 BENCHMARK(ClearFrame)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);

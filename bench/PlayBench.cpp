@@ -1,17 +1,14 @@
-#include <chrono>
+// The game screen in play: the time of a frame, and memory.
+#include <fstream>
 
-#include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include "app/App.h"
-#include "engine/core/Log.h"
-#include "engine/gfx/Renderer.h"
+#include "DrawnApp.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
-#include "foundation/scenes/SceneLoadingManager.h"
+#include "foundation/profile/UserProfile.h"
+#include "foundation/state/Globals.h"
 #include "session/SandGameUIManager.h"
-#include "session/SessionEvents.h"
-#include "session/tutorial/TutorialManager.h"
-#include "support/PlatformTest.h"
 #include "support/Ui.h"
 
 namespace pellora {
@@ -21,16 +18,9 @@ constexpr int framesPerMove = 90;
 constexpr int framesOfDrag = 20;
 constexpr int movesPerRound = 3;
 constexpr int framesPerRound = framesPerMove * movesPerRound;
-constexpr int rounds = 8;
-
-void enterPlay() {
-    if (!runUntil([] { return shownScene() == SceneName::Home; })) throw std::runtime_error("No home screen");
-    TutorialManager::setVisualTutorialCompleted(true);
-    setFirstLineCleared();
-    SceneLoadingManager::instance->OnPlayClick();
-    runSeconds(2);
-    if (!isVisible("#pause")) throw std::runtime_error("No game screen");
-}
+constexpr int rounds = 9;
+constexpr int framesPerSecond = 60;
+constexpr int framesPerMinute = 60 * framesPerSecond;
 
 /// A half-full board in blocks of colour, over a band that clears after the next landing.
 void layBoard() {
@@ -61,35 +51,61 @@ void feedPointer(int frame) {
     }
 }
 
-/// Update and draw, through drags, falls and clears. The first round warms the caches and is not counted.
-void PlayFrame(benchmark::State& state) {
-    const TempFolder folder;
-    setLogEcho(false);
-    App app({.dataDir = folder.path(), .engine = repeatableEngine(), .scripted = true});
-    enterPlay();
-    Renderer renderer({540, 960});
-
-    int frame = 0;
-    const auto playFrame = [&] {
-        if (frame % framesPerRound == 0) layBoard();
-        feedPointer(frame++);
-        const auto start = std::chrono::steady_clock::now();
-        app.engine().step();
-        renderer.draw();
-        renderer.present();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    while (frame < framesPerRound) playFrame();
-
-    double worst = 0;
-    for ([[maybe_unused]] auto iteration : state) {
-        const double seconds = playFrame();
-        state.SetIterationTime(seconds);
-        worst = std::max(worst, seconds);
-    }
-    state.counters["worst_ms"] = worst * 1000;
+void play(int frame) {
+    if (frame % framesPerRound == 0) layBoard();
+    feedPointer(frame);
 }
-BENCHMARK(PlayFrame)->UseManualTime()->Iterations(rounds* framesPerRound)->Unit(benchmark::kMillisecond);
+
+/// Leaves whichever dialog or ad has interrupted the game.
+void dismissInterruption() {
+    const std::vector<std::string> controls = tappableControls();
+    for (const std::string name : {"ad-close", "continue", "retry", "close"}) {
+        if (std::ranges::count(controls, name) > 0) return tap("#" + name);
+    }
+}
+
+double residentMegabytes() {
+    long allPages = 0;
+    long residentPages = 0;
+    std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+    return static_cast<double>(residentPages * sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// Update and draw from a game's first move on, through drags, falls, clears, score pop-ups and deals.
+void PlayFrame(benchmark::State& state) {
+    DrawnApp app;
+    app.open("play");
+    int frame = 0;
+    FrameTimes times;
+    for ([[maybe_unused]] auto iteration : state) {
+        play(frame++);
+        times.add(app.frame());
+    }
+    state.counters["worst_ms"] = times.worst;
+    state.counters["resident_MB"] = residentMegabytes();
+}
+BENCHMARK(PlayFrame)->Iterations(std::int64_t{rounds} * framesPerRound)->Unit(benchmark::kMillisecond);
+
+/// Memory through an hour of play. Only some of the frames are drawn, or it would take a quarter of one.
+void PlayHour(benchmark::State& state) {
+    constexpr int framesPerDrawn = 31;
+    constexpr int minutesPerReading = 15;
+    DrawnApp app;
+    app.open("play");
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int frame = 1; frame <= 60 * framesPerMinute; ++frame) {
+            if (frame % framesPerMove == 0) dismissInterruption();
+            play(frame);
+            engine().step();
+            if (frame % framesPerDrawn == 0) app.draw();
+            if (frame % (minutesPerReading * framesPerMinute) == 0) {
+                state.counters[fmt::format("MB_at_{}min", frame / framesPerMinute)] = residentMegabytes();
+            }
+        }
+    }
+    state.counters["score"] = globals().userProfile->score();
+}
+BENCHMARK(PlayHour)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace pellora
