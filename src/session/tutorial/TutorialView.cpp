@@ -37,8 +37,11 @@ void popIn(Node& node) {
     tween::scale(node, 1, popSeconds).ease(Ease::OutBack);
 }
 
-/// Enlarges a picture that fills the screen, so that it still does at the demo's scale.
+/// Enlarges a picture that fills the screen, so that it still does at the demo's scale. Not before the demo,
+/// because at its first size the picture is the splash's, which is rasterised already.
 void addBleed(Node& picture) {
+    const bool hasBleed = picture.size().y > Canvas::height;
+    if (hasBleed) return;
     constexpr float spare = 4;
     const Vec2 size = picture.size() / demoBackgroundScale + spare;
     picture.anchor(Anchor::Centre).sized(size.x, size.y);
@@ -68,7 +71,10 @@ void layOut(TutorialManager& tutorial, Node& root) {
 
 void TutorialManager::SetTutorialView() {
     blendToPlayView(0);
-    if (view.backgroundImage) view.backgroundImage->color = Color::white();
+    if (view.backgroundImage) {
+        addBleed(view.backgroundImage->node());
+        view.backgroundImage->color = Color::white();
+    }
     tween::value(showing_, view.cameraBackgroundColor, Color::black(), blackoutSeconds,
                  [](Color color) { camera().background = color; });
     showPanels(false);
@@ -100,7 +106,6 @@ TutorialManager& buildTutorial(Node& canvas, TutorialView view) {
     Node& root = canvas.addChild("TutorialManager").stretch();
     auto& tutorial = root.add<TutorialManager>();
     tutorial.view = std::move(view);
-    if (tutorial.view.backgroundImage) addBleed(tutorial.view.backgroundImage->node());
     layOut(tutorial, root);
 
     tutorial.boardDataJson = readAsset("data/tutorial-board.json");
