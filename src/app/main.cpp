@@ -3,11 +3,23 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
 #include "engine/window/Window.h"
 #include "platform/device/Device.h"
+
+namespace {
+/// Left to itself, the C library keeps the memory of every screen-sized picture that was ever freed.
+void giveLargeBlocksBack() {
+#ifdef __GLIBC__
+    constexpr int largeBlockBytes = 3 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * largeBlockBytes);
+#endif
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace pellora;
@@ -18,6 +30,7 @@ int main(int argc, char** argv) {
     addAppOptions(command, options);
     if (const auto status = parseCommandLine(command, argc, argv)) return *status;
 
+    giveLargeBlocksBack();
     try {
         App app(options);
         Window("Pellora").run(app.engine());

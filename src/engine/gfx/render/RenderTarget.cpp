@@ -7,8 +7,9 @@ namespace pellora {
 
 namespace {
 constexpr std::string_view cannotDraw = "Cannot set up drawing";
-/// Unused textures may take this many times the output's own memory.
+/// Unused textures may take this many times the output's own memory, up to a limit.
 constexpr std::size_t spareScreens = 5;
+constexpr std::size_t maxSpareBytes = 24 << 20;
 /// The software renderer takes a third of a frame to turn a larger picture smoothly, so there such a
 /// texture does without smoothing.
 constexpr int maxSmoothTurnPixels = 256 * 256;
@@ -85,7 +86,7 @@ void RenderTarget::beginFrame() {
 void RenderTarget::endFrame() {
     SDL_RenderFlush(renderer_.get());
     const Vec2i pixels = size();
-    textures_.endFrame(spareScreens * sizeof(Pixel) * pixels.x * pixels.y);
+    textures_.endFrame(std::min(spareScreens * sizeof(Pixel) * pixels.x * pixels.y, maxSpareBytes));
 }
 
 void RenderTarget::setClip(const Rect& clip) {
