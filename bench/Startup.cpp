@@ -1,15 +1,21 @@
 #include "Startup.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "DrawnApp.h"
+#include "ThreadTime.h"
 
 namespace pellora {
+
+namespace {
+/// In the data folder: the processor time of the launched program's main thread.
+constexpr const char* reportFile = "milliseconds.txt";
+}  // namespace
 
 void drawFirstFrame(const std::filesystem::path& dataDir) {
     // On a machine without a sound card, the drivers' complaints would bury the results.
@@ -19,6 +25,8 @@ void drawFirstFrame(const std::filesystem::path& dataDir) {
     app.engine().step();
     renderer.draw();
     renderer.present();
+    const double milliseconds = threadMilliseconds();
+    std::ofstream(dataDir / reportFile) << milliseconds;
     std::_Exit(caughtExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
@@ -34,24 +42,20 @@ bool launch(std::string dataDir) {
            waitpid(child, &status, 0) == child && status == 0;
 }
 
-double childrenCpuMilliseconds() {
-    rusage used{};
-    getrusage(RUSAGE_CHILDREN, &used);
-    return static_cast<double>(used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1e3 +
-           static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e3;
-}
-
 /// A first launch, on an empty data folder. It leaves out the desktop's share, opening the window.
 void Startup(benchmark::State& state) {
-    const double cpuBefore = childrenCpuMilliseconds();
+    double total = 0;
     for ([[maybe_unused]] auto iteration : state) {
         const TempFolder folder;
         if (!launch(folder.path())) {
             state.SkipWithError("The app did not start");
             break;
         }
+        double milliseconds = 0;
+        std::ifstream(folder.path() / reportFile) >> milliseconds;
+        total += milliseconds;
     }
-    state.counters["app_cpu_ms"] = {childrenCpuMilliseconds() - cpuBefore, benchmark::Counter::kAvgIterations};
+    state.counters["main_thread_ms"] = {total, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(Startup)->UseRealTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -19,7 +19,8 @@ void fillWithProfiles(const std::filesystem::path& file) {
     database.run({"PRAGMA journal_mode = OFF"});
     database.run({"PRAGMA synchronous = OFF"});
     database.run({"PRAGMA cache_size = -500000"});
-    for (const auto& index : database.run({"SELECT name FROM sqlite_schema WHERE sql LIKE 'CREATE INDEX%'"})) {
+    for (const auto& index :
+         database.run({"SELECT name FROM sqlite_schema WHERE sql LIKE 'CREATE INDEX%'"})) {
         database.run({"DROP INDEX " + index.front()});
     }
 

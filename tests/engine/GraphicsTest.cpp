@@ -63,7 +63,8 @@ TEST_F(Graphics, ALargePlainShapeIsDrawnInPiecesWithoutSeams) {
     Node& mask = box(300, 380);
     mask.masks = true;
     const Color fill = red.withAlpha(0.5f);
-    auto& shape = mask.addChild("shape").sized(281, 250).add<Shape>(ShapeStyle{40.5f, fill, fill, 6.5f, green});
+    auto& shape =
+        mask.addChild("shape").sized(281, 250).add<Shape>(ShapeStyle{40.5f, fill, fill, 6.5f, green});
     for (const float x : {0.0f, 30.0f, -120.0f}) {
         shape.node().at(x, 0);
         shape.fillBottom = fill;

@@ -108,8 +108,8 @@ void Painter::drawShape(const Rect& rect, const ShapeStyle& style, Color tint, F
                              inPixels.borderWidth < maxTextureSide &&
                              frameSide(inPixels) < std::min(size.x, size.y);
     if (plainMiddle && size.x * size.y >= minFramePixels) {
-        return target_.drawFrame(toPixels_, shown, textureOf(Vec2i(frameSide(inPixels))), faded(Color::white()),
-                                 faded(inPixels.fillTop));
+        return target_.drawFrame(toPixels_, shown, textureOf(Vec2i(frameSide(inPixels))),
+                                 faded(Color::white()), faded(inPixels.fillTop));
     }
     const Vec2 around = Vec2(margin) / scale;
     target_.draw(toPixels_, {shown.min - around, shown.max + around}, textureOf(size), faded(Color::white()));
