@@ -3,8 +3,10 @@
 #include "devtools/utilities/CSVFileReader.h"
 #include "devtools/utilities/ClickNameDisplay.h"
 #include "devtools/utilities/SimpleProfiler.h"
+#include "engine/core/Random.h"
 #include "engine/gfx/Shape.h"
 #include "engine/time/Clocks.h"
+#include "foundation/json/Json.h"
 #include "support/SessionTest.h"
 
 namespace pellora {
@@ -37,6 +39,28 @@ TEST_F(UtilitiesTest, TheLevelReaderStoresEveryWellFormedLevelOnce) {
     EXPECT_THAT(log().GetFormatedText(),
                 AllOf(HasSubstr("Skipped \"level\""), HasSubstr("Error reading file: "),
                       HasSubstr("No Data is available"), HasSubstr("no level 1")));
+}
+
+TEST_F(UtilitiesTest, AnyLevelFileGivesOnlyLevelsThatReadBack) {
+    constexpr std::array words{"level", "tilesIndex", "target", "7", "-1", "2147483648", "1e9", "", "\r\n", "\xff"};
+    Random random(1);
+    std::size_t levels = 0;
+    setLogEnabled(false);
+    for (int file = 0; file < 500; ++file) {
+        std::string text;
+        for (int count = random.range(0, 40); count > 0; --count) {
+            text += words[random.range(0, static_cast<int>(words.size()))];
+            text += random.range(0, 8) > 0 ? ',' : static_cast<char>(random.next());
+        }
+        writeDataFile("levels.csv", text);
+        CSVFileReader reader{.filePath = dataDir() / "levels.csv"};
+        reader.ReadCSVFile();
+        levels += reader.levelsJsonStrings.size();
+        for (const std::string& level : reader.levelsJsonStrings) {
+            EXPECT_TRUE(fromJson<AdventureLevelData>(level, JsonMatch::Exact)) << text;
+        }
+    }
+    EXPECT_GT(levels, 0u);
 }
 
 TEST_F(UtilitiesTest, TheProfilerReportsASpanOnceEvenWithinAFrame) {

@@ -18,29 +18,9 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/TempFolder.h"
 
 namespace pellora {
-
-/// A new empty folder that is removed with all that it holds.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = std::filesystem::temp_directory_path() / "pellora-test-XXXXXX";
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
-        path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// The platform is open and scripted, on an English device in the US. To change a setting or a fact for the
 /// running app, assign to `platform::settings()` or `platform::device()`.

@@ -1,0 +1,205 @@
+// Neither a kill nor a full disk loses what was stored.
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+#include "damage/Launch.h"
+#include "damage/Tour.h"
+#include "damage/Veteran.h"
+#include "engine/core/Random.h"
+#include "foundation/json/Json.h"
+#include "platform/Platform.h"
+#include "platform/storage/DiskFiles.h"
+#include "services/AppManager.h"
+#include "services/profile/CurrentProfile.h"
+#include "session/save/GameDataModel.h"
+#include "support/Playing.h"
+#include "support/TempFolder.h"
+
+namespace pellora::damage {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+/// What the app has finished storing, in memory that the test shares with its processes.
+struct Stored {
+    std::atomic<int> gems;
+    std::atomic<int> score;
+    std::atomic<int> saves;
+};
+
+class Loss : public testing::Test {
+protected:
+    ~Loss() override { ::munmap(stored, sizeof *stored); }
+
+    /// A player past the tutorials, in a game with a few pieces placed.
+    void SetUp() override {
+        writeFile(sound_.path() / "gamedata.json", fixture("old-format.json"));
+        ASSERT_TRUE(Launch{sound_.path()}.succeeds([this] {
+            enterGame();
+            runFor(3);
+            playAndStore();
+        }));
+        soundGems_ = stored->gems;
+        soundScore_ = stored->score;
+        startOver();
+    }
+
+    void startOver() {
+        copyFolder(sound_.path(), launch.dataDir);
+        stored->gems = soundGems_;
+        stored->score = soundScore_;
+    }
+
+    /// Stores a profile with one more gem, and a game with a higher score.
+    static void earnAndSave() {
+        currentProfile().AddCurrency(1);
+        currentProfile().setScore(currentProfile().score() + 1);
+        appManager().updateUserProfile(globals().userProfile, true);
+        for (const bool paused : {true, false}) {
+            engine().setPaused(paused);
+            engine().step();
+        }
+    }
+
+    void playAndStore() {
+        earnAndSave();
+        platform::files().drain();
+        stored->gems = currentProfile().currency;
+        stored->score = savedGame().score;
+        ++stored->saves;
+    }
+
+    static GameDataModel savedGame() {
+        const std::string text = platform::files().read("gamedata.sav").value();
+        return fromJsonOrThrow<GameDataModel>(text, JsonMatch::Exact).value();
+    }
+
+    /// The next launch finds the stored profile and game, or ones with up to `gemsAhead` more gems.
+    bool nothingIsLost(int gemsAhead) {
+        return launch.succeeds([&] {
+            const GameDataModel game = savedGame();
+            EXPECT_GE(game.score, stored->score);
+            EXPECT_EQ(std::ssize(game.tiles), Board2d::BoardRows() * Board2d::BoardCols());
+            enterGame();
+            EXPECT_EQ(currentProfile().score(), game.score);
+            EXPECT_GE(currentProfile().currency, stored->gems);
+            EXPECT_LE(currentProfile().currency, stored->gems + gemsAhead);
+            for (const auto& file : fs::directory_iterator(launch.dataDir)) {
+                EXPECT_NE(file.path().extension(), platform::Files::damagedSuffix);
+            }
+            playAndStore();
+        });
+    }
+
+    Stored* const stored = new (
+        ::mmap(nullptr, sizeof(Stored), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Stored{};
+    const TempFolder folder;
+    Launch launch{folder.path()};
+
+private:
+    const TempFolder sound_;
+    int soundGems_ = 0;
+    int soundScore_ = 0;
+};
+
+TEST_F(Loss, AKillLeavesTheOldOrTheNewSaveAndProfile) {
+    // Few enough that the sand neither clears nor reaches the line.
+    constexpr int killsPerGame = 4;
+    for (const int seed : seedsToRun(12)) {
+        if (seed % killsPerGame == 0) startOver();
+        launch.seed = seed;
+        stored->saves = 0;
+        Process game([&] {
+            launch.runHere([&] {
+                enterGame();
+                dropPiece(seed % traySlotCount, 40, 0);
+                for (;;) playAndStore();
+            });
+        });
+
+        // One kill in five falls into the start-up.
+        const auto deadline = std::chrono::steady_clock::now() + 100s;
+        while (seed % 5 != 0 && stored->saves == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(1ms);
+        }
+        std::this_thread::sleep_for(Random(seed).range(0, 200'000) * 1us);
+        ASSERT_TRUE(game.kill()) << "seed " << seed;
+        ASSERT_TRUE(nothingIsLost(1)) << "seed " << seed;
+    }
+}
+
+/// While it lasts, no file of this process grows past that size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST_F(Loss, AFullDiskLeavesWhatWasStored) {
+    constexpr int rounds = 30;
+    const auto play = [] {
+        dropPiece(1, 40, 0);
+        for (int round = 0; round < rounds; ++round) earnAndSave();
+    };
+    // From no room at all to room for everything but the saved game.
+    for (const rlim_t room : {0, 5'000, 40'000, 300'000}) {
+        SCOPED_TRACE(room);
+        startOver();
+        const auto soundSave = platform::readFile(launch.dataDir / "gamedata.sav");
+        const auto fillsUpInPlay = [&] {
+            std::optional<FullDisk> full;
+            launch.runHere([&] {
+                enterGame();
+                full.emplace(room);
+                play();
+            });
+        };
+        const auto isFullAtTheStart = [&] {
+            const FullDisk full(room);
+            try {
+                launch.runHere([&] {
+                    enterGame();
+                    play();
+                });
+            } catch (const platform::StartError&) {
+                // Too little room to open the preferences: the player is told so.
+            }
+        };
+        EXPECT_TRUE(Process(fillsUpInPlay).succeeds());
+        EXPECT_TRUE(Process(isFullAtTheStart).succeeds());
+        EXPECT_TRUE(platform::readFile(launch.dataDir / "gamedata.sav") == soundSave);
+        EXPECT_TRUE(nothingIsLost(2 * rounds));
+    }
+}
+
+TEST_F(Loss, WhatAFullDiskRefusedIsStoredOnceThereIsRoom) {
+    ASSERT_TRUE(launch.succeeds([this] {
+        enterGame();
+        {
+            const FullDisk full(0);
+            earnAndSave();
+        }
+        stored->gems = currentProfile().currency;
+        stored->score = currentProfile().score();
+    }));
+    EXPECT_TRUE(nothingIsLost(0));
+}
+
+}  // namespace
+}  // namespace pellora::damage
