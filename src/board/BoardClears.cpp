@@ -7,6 +7,7 @@
 #include "engine/time/Clocks.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
+#include "foundation/util/Saturating.h"
 
 namespace pellora {
 
@@ -116,7 +117,7 @@ bool Board2d::IterativeFloodFill(int startRow, int startCol, SandColor targetCol
 }
 
 void Board2d::ScoreDisplayAndAnim(const Region& visited, Color color) {
-    ++comboCount;
+    comboCount = saturatingAdd(comboCount, 1);
     NoRowsMatchCounter = 0;
     awardClear(sizeOf(visited), comboCount, color, centreOnScreen());
 }

@@ -102,7 +102,7 @@ Sequence SandGameManager::runBomb(CellIndex target) {
 void SandGameManager::CheckNApplyRandomBomb() {
     const int combo = board().comboCount;
     if (!globals().isRandomBombActive || combo < globals().difficultyStartPoint) return;
-    if (lastRandomBombCombo && combo - globals().difficultyInterval < *lastRandomBombCombo) return;
+    if (lastRandomBombCombo && combo - *lastRandomBombCombo < globals().difficultyInterval) return;
     lastRandomBombCombo = combo;
     RandomBomb();
 }

@@ -97,8 +97,9 @@ protected:
         });
     }
 
-    Stored* const stored = new (
-        ::mmap(nullptr, sizeof(Stored), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Stored{};
+    Stored* const stored =
+        new (::mmap(nullptr, sizeof(Stored), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+            Stored{};
     const TempFolder folder;
     Launch launch{folder.path()};
 

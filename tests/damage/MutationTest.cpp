@@ -26,7 +26,8 @@ void mutateSaves(const fs::path& dataDir, Mutator& mutator) {
     mutateFile(dataDir / "gamedata.sav", mutator);
     mutateFile(dataDir / "store.json", mutator);
     if (mutator.oneIn(4)) writeFile(dataDir / "gamedata.json", mutator.document(fixture("old-format.json")));
-    writeFile(dataDir / "inbox/news.json", mutator.document(R"({"from":"us","title":"Hello","body":"Play"})"));
+    writeFile(dataDir / "inbox/news.json",
+              mutator.document(R"({"from":"us","title":"Hello","body":"Play"})"));
 }
 
 void mutatePreferences(const fs::path& dataDir, Mutator& mutator) {

@@ -99,17 +99,18 @@ void Mutator::changeList(json& list) {
     const int index = random_.range(0, static_cast<int>(list.size()));
     const json element = list[index];
     switch (random_.range(0, 4)) {
-    case 0: return list.clear();
-    case 1: return list.erase(index);
-    case 2: return list.push_back(element);
-    default: list.insert(list.end(), manyCopies, element);
+        case 0: return list.clear();
+        case 1: return list.erase(index);
+        case 2: return list.push_back(element);
+        default: list.insert(list.end(), manyCopies, element);
     }
 }
 
 void Mutator::changeAType(json& value) {
     if (!value.is_structured() || value.empty() || oneIn(8)) {
-        value = parsed(anyOf(std::array{"null", "true", "1.5", "-1e300", "4294967296", "18446744073709551615",
-                                        "\"\"", "\"x\"", "[]", "[null]", "[[[]]]", "{}", abyss, abyss, abyss}));
+        value =
+            parsed(anyOf(std::array{"null", "true", "1.5", "-1e300", "4294967296", "18446744073709551615",
+                                    "\"\"", "\"x\"", "[]", "[null]", "[[[]]]", "{}", abyss, abyss, abyss}));
         return;
     }
     const auto member = std::next(value.begin(), random_.range(0, static_cast<int>(value.size())));
@@ -143,9 +144,9 @@ double Mutator::extremeFloat() {
 
 std::string Mutator::extremeText() {
     constexpr int longLength = 5000;
-    return anyOf(std::array<std::string, 14>{"", " ", "{", "[]", "-1", "2147483647", "-1,99999,,x", "{0} {} %s",
-                                             "<color=#12", "../../x", "\xff\xc3", "a\nb\t\u202e\U0001F600",
-                                             std::string("a\0b", 3), std::string(longLength, 'W')});
+    return anyOf(std::array<std::string, 14>{
+        "", " ", "{", "[]", "-1", "2147483647", "-1,99999,,x", "{0} {} %s", "<color=#12", "../../x",
+        "\xff\xc3", "a\nb\t\u202e\U0001F600", std::string("a\0b", 3), std::string(longLength, 'W')});
 }
 
 }  // namespace pellora::damage

@@ -42,7 +42,8 @@ TEST_F(UtilitiesTest, TheLevelReaderStoresEveryWellFormedLevelOnce) {
 }
 
 TEST_F(UtilitiesTest, AnyLevelFileGivesOnlyLevelsThatReadBack) {
-    constexpr std::array words{"level", "tilesIndex", "target", "7", "-1", "2147483648", "1e9", "", "\r\n", "\xff"};
+    constexpr std::array words{"level",      "tilesIndex", "target", "7",    "-1",
+                               "2147483648", "1e9",        "",       "\r\n", "\xff"};
     Random random(1);
     std::size_t levels = 0;
     setLogEnabled(false);

@@ -6,6 +6,7 @@
 #include "foundation/prefs/PlayerPrefManager.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/state/Globals.h"
+#include "foundation/util/Saturating.h"
 
 namespace pellora {
 
@@ -13,8 +14,9 @@ using PlayerPrefManager::Get;
 using PlayerPrefManager::Set;
 
 void GameDifficultyManager::onEnable() {
-    MilestoneManager::OnMilestoneAchived.add(
-        this, [this](int /*score*/) { Set(PlayerPrefKeys::MilestoneAchived, milestoneAchived() + 1); });
+    MilestoneManager::OnMilestoneAchived.add(this, [this](int /*score*/) {
+        Set(PlayerPrefKeys::MilestoneAchived, saturatingAdd(milestoneAchived(), 1));
+    });
 }
 
 void GameDifficultyManager::onDisable() {

@@ -34,7 +34,7 @@ LevelManager::ScoreSpan LevelManager::GetStartAndTarget() {
 void LevelManager::CheckLevelUpdate() {
     const auto profile = globals().userProfile;
     if (profile->totalLifeTimeScore <= GetStartAndTarget().target) return;
-    ++profile->userLevel;
+    profile->userLevel = saturatingAdd(profile->userLevel, 1);
     servicesPort().updateUserProfile(profile, true);
 }
 

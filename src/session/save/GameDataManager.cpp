@@ -50,7 +50,7 @@ void checkPiece(const PieceData& piece) {
 void restoreBoard(Board2d& board, const GameDataModel& game) {
     // A settle or a clear that began when the panel appeared must not run on over the restored sand.
     board.Reset();
-    board.comboCount = game.comboCount;
+    board.comboCount = std::max(game.comboCount, 0);
     for (const TileData& tile : game.tiles) {
         const int index = tile.BaseColorIndex;
         const SandColor color = namesAColor(index) ? sandColorOfIndex(index) : SandColor::Clear;
