@@ -40,7 +40,7 @@ DailyBonusItem_main& addDay(Node& grid, int index) {
     cell.diaImage = &kit::picture(cell.node(), "gem", 84 + 4 * static_cast<float>(index));
     cell.qtyText = &kit::label(cell.node(), "", 54, kit::colors::gold);
     cell.qtyText->node().at(0, -78);
-    cell.tickImage = &addTick(cell.node()).at(0, -6);
+    cell.tickImage = &addTick(cell.node()).at(0, -2);
     return cell;
 }
 

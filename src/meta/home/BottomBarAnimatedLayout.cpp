@@ -10,7 +10,7 @@ constexpr int slotCount = 5;
 constexpr float iconSize = 66;
 constexpr float iconY = 12;
 constexpr float captionY = -50;
-constexpr float selectedCaptionY = -42;
+constexpr float selectedCaptionY = -30;
 constexpr float markerRadius = 40;
 constexpr Color barColor = Color::hex(0x1A1247);
 

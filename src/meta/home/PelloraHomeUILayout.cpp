@@ -35,13 +35,14 @@ void PelloraHomeUI::buildTopBar() {
     Button& best = kit::tapArea(*topBar, "home-leaderboard");
     best.node().sized(300, 84).at(std::max(0.0f, 520 - Canvas::width() / 2), 0);
     best.onClick.add(this, &PelloraHomeUI::OnBtnLeaderboardClick);
+    best.node().add<Shape>(kit::colors::card, ShapeStyle::round);
     Node& score = kit::row(best.node(), 84, 14).node();
-    kit::keepWithinParent(score);
+    kit::keepWithinParent(score, 24);
     kit::icon(score, kit::icons::trophy, 50, kit::colors::gold);
     bestScoreText = &kit::word(score, "", 52, kit::colors::gold);
 
     kit::iconButton(*topBar, "settings", kit::icons::gear)
-        .at(Anchor::Right, -kit::metrics::margin, -6)
+        .at(Anchor::Right, -kit::metrics::margin, 0)
         .onClick(this, &PelloraHomeUI::OnBtnSettingsClick);
 }
 

@@ -73,6 +73,7 @@ void layOutHud(SandGameUIManager& ui, Node& canvas) {
     view.topPanel = ui.topPanel;
     view.bottomPanel = ui.bottomPanel;
     view.cameraBackgroundColor = camera().background;
+    view.boardScale = ui.world->scale.x;
     buildTutorial(hud, std::move(view));
 }
 

@@ -7,7 +7,7 @@
 namespace pellora {
 
 namespace {
-constexpr float sideMargin = 28;
+constexpr float sideMargin = kit::metrics::margin;
 /// From the top of the panel to the pills beside the pause button.
 constexpr float pillInset = 14;
 constexpr Vec2 bestPillSize{310, 84};

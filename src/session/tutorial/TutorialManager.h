@@ -21,6 +21,8 @@ struct TutorialView {
     Handle<Node> bottomPanel;
     /// What the camera clears to in play.
     Color cameraBackgroundColor = Color::black();
+    /// Below 1 where a narrow screen shrinks the board; the caption in it follows.
+    float boardScale = 1;
 };
 
 /// Plays a script on the real board: a hand drops pieces so that colours join both walls and clear. It

@@ -54,7 +54,8 @@ void layOut(TutorialManager& tutorial, Node& root) {
         .at(0, titleY)
         .sized(titleWidth, 0);
     Text& caption = kit::label(texts, rule, kit::fontSize::heading);
-    caption.node().at(0, captionY).sized(captionSize.x, captionSize.y);
+    const float boardScale = tutorial.view.boardScale;
+    caption.node().at(0, captionY * boardScale).sized(captionSize.x, captionSize.y).scale = Vec2(boardScale);
     caption.colorTags = true;
 
     auto& next = kit::button(root, "continue", kit::Tone::Go).at(0, continueY).label("CONTINUE");
