@@ -4,6 +4,8 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 
@@ -109,6 +111,22 @@ private:
     int soundScore_ = 0;
 };
 
+/// Kills the moment that the save, or a draft of it, is opened: a blind kill seldom falls into the write.
+bool killAsItSaves(Process& game, const fs::path& folder) {
+    constexpr int patienceMilliseconds = 10'000;
+    pollfd watch{.fd = ::inotify_init(), .events = POLLIN};
+    ::inotify_add_watch(watch.fd, folder.c_str(), IN_OPEN);
+    std::array<char, 4096> events{};
+    while (::poll(&watch, 1, patienceMilliseconds) > 0) {
+        const ssize_t size = ::read(watch.fd, events.data(), events.size());
+        if (size <= 0 || std::string_view(events.data(), size).find("gamedata.sav") != std::string::npos)
+            break;
+    }
+    const bool killed = game.kill();
+    ::close(watch.fd);
+    return killed;
+}
+
 TEST_F(Loss, AKillLeavesTheOldOrTheNewSaveAndProfile) {
     // Few enough that the sand neither clears nor reaches the line.
     constexpr int killsPerGame = 4;
@@ -130,7 +148,7 @@ TEST_F(Loss, AKillLeavesTheOldOrTheNewSaveAndProfile) {
             std::this_thread::sleep_for(1ms);
         }
         std::this_thread::sleep_for(Random(seed).range(0, 200'000) * 1us);
-        ASSERT_TRUE(game.kill()) << "seed " << seed;
+        ASSERT_TRUE(seed % 2 == 0 ? game.kill() : killAsItSaves(game, launch.dataDir)) << "seed " << seed;
         ASSERT_TRUE(nothingIsLost(1)) << "seed " << seed;
     }
 }
