@@ -64,10 +64,6 @@ std::optional<DateTime> DateTime::parse(std::string_view text) {
     return of(year, month, day, hour, minute, second);
 }
 
-int DateTime::daysInMonth(int year, int month) {
-    return static_cast<int>(unsigned((chrono::year(year) / month / chrono::last).day()));
-}
-
 int DateTime::year() const {
     return int(chrono::year_month_day(dayOf(*this)).year());
 }

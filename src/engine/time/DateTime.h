@@ -17,11 +17,9 @@ struct TimeSpan {
 
     /// Spans longer than the calendar are cut to its length.
     static TimeSpan fromSeconds(double seconds);
-    static TimeSpan fromMinutes(double minutes) { return fromSeconds(minutes * 60); }
     static TimeSpan fromHours(double hours) { return fromSeconds(hours * 3600); }
     static TimeSpan fromDays(double days) { return fromSeconds(days * 86'400); }
 
-    double totalMilliseconds() const { return totalSeconds() * 1000; }
     double totalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
     double totalMinutes() const { return totalSeconds() / 60; }
     double totalHours() const { return totalSeconds() / 3600; }
@@ -31,7 +29,8 @@ struct TimeSpan {
 
     TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
     TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
-    auto operator<=>(const TimeSpan&) const = default;
+    bool operator==(const TimeSpan&) const = default;
+    std::strong_ordering operator<=>(const TimeSpan& other) const { return ticks <=> other.ticks; }
 };
 
 /// A Gregorian date and time of day without a zone, from 0001-01-01 to the end of 9999.
@@ -47,7 +46,6 @@ struct DateTime {
     static std::optional<DateTime> fromTicks(std::int64_t ticks);
     /// Reads "yyyy-MM-dd", alone or followed by a blank or a "T" and "HH:mm:ss".
     static std::optional<DateTime> parse(std::string_view text);
-    static int daysInMonth(int year, int month);
 
     int year() const;
     int month() const;
@@ -70,7 +68,8 @@ struct DateTime {
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + TimeSpan{-span.ticks}; }
     TimeSpan operator-(DateTime earlier) const { return {ticks - earlier.ticks}; }
-    auto operator<=>(const DateTime&) const = default;
+    bool operator==(const DateTime&) const = default;
+    std::strong_ordering operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }
 };
 
 }  // namespace pellora

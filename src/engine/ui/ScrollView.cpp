@@ -57,11 +57,6 @@ float ScrollView::normalizedPosition() const {
     return axis_ == Axis::Vertical ? 1 - travelled : travelled;
 }
 
-void ScrollView::setNormalizedPosition(float position) {
-    layoutNow(node());
-    setOffset(maxOffset() * (axis_ == Axis::Vertical ? 1 - position : position));
-}
-
 float ScrollView::offsetCentring(const Node& target) const {
     // Summed from local transforms, so that it also holds while a dialog grows from nothing.
     Vec2 inView{0, 0};

@@ -31,8 +31,6 @@ public:
     float maxOffset() const;
     /// These three stop the movement and keep within the ends.
     void setOffset(float offset);
-    /// 0 shows the bottom (or left) end and 1 the top (or right) end.
-    void setNormalizedPosition(float position);
     /// Brings a node of the content to the middle of the view.
     void centreOn(const Node& target);
     float normalizedPosition() const;
