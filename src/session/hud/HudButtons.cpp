@@ -27,7 +27,7 @@ bool canAfford(int price) {
     return currentProfile().currency >= price;
 }
 
-void showInfo(std::string title, std::string text) {
+void showSmallInfo(std::string title, std::string text) {
     screens().pushScreen(ScreenType::InfoDialogSmall,
                          InfoData{std::move(title), std::move(text), Anchor::TopLeft, {}});
 }
@@ -112,7 +112,7 @@ void SandGameUIManager::OnBtnHammerPowerUpClick() {
     playClick();
     const int price = globals().hammerPowerUpCost;
     if (board->gameOverFlag || payGems(price)) return;
-    showInfo("Not Enough Gems", fmt::format("You need {} gems to use this power-up.", price));
+    showSmallInfo("Not Enough Gems", fmt::format("You need {} gems to use this power-up.", price));
 }
 
 void SandGameUIManager::OnBtnVideoAdClick() {
@@ -130,7 +130,7 @@ void SandGameUIManager::onVideoAdPop(bool isGiveReward) {
 
 void SandGameUIManager::giveVideoReward() {
     const std::optional<RewardDef> reward = appManager().giveReward(RewardTypes::VIDEOAD);
-    if (!reward) return showInfo("Reward", "You have not received any reward.");
+    if (!reward) return showSmallInfo("Reward", "You have not received any reward.");
 
     showFlyingGems(reward->hints);
     appManager().sendAnalyticsEvent("Rv_Game", {{"score", std::to_string(currentProfile().score())}});
