@@ -64,12 +64,14 @@ void SandGameManager::SetupGame() {
 
 void SandGameManager::Init() {
     SetupGame();
-    // The last game's tray can be touched while the screen slides in.
     CancelActivePiece();
+    const bool wasAway = std::exchange(isAway, false);
     ui().SetupDevHud();
     GameStatsManager::Instance().StartTimeStat(gameTimers());
     ConstantInputOffset = {0, screenSize().y * globals().startingInputJump};
     ui().StartGame();
+    // Until its first line a game is not restored from the save, so its sand goes on from where it is.
+    if (wasAway && !isFirstLineCleared()) board().OrganizePixels();
 }
 
 void SandGameManager::LoadOrNewGame() {
@@ -149,9 +151,14 @@ void SandGameManager::endInterventions() {
 void SandGameManager::MoveToHome() {
     leaveBoard([this] {
         GameDataManager::Instance().FetchAllGameDataAndSave();
-        SceneLoadingManager::instance->LoadScene(SceneName::Home);
+        showHome();
         isInputEnabled = true;
     });
+}
+
+void SandGameManager::showHome() {
+    isAway = true;
+    SceneLoadingManager::instance->LoadScene(SceneName::Home);
 }
 
 void SandGameManager::MoveForTutorial() {
@@ -166,7 +173,7 @@ void SandGameManager::leaveBoard(Action leave) {
     ui().DeactivateBombPopup();
     isInputEnabled = false;
     goingForTransition = true;
-    if (board().fallingIsPaused || !bombsInFlight_.empty() || isReviving_) {
+    if (!isGameLoaded || board().fallingIsPaused || !bombsInFlight_.empty() || isReviving_) {
         delayedCall(this, leaveRetrySeconds, [this, leave = std::move(leave)] { leaveBoard(leave); });
         return;
     }

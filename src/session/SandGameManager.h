@@ -36,6 +36,9 @@ public:
     bool isGameLoaded = false;
     /// While the session waits to leave the board, which starts nothing new meanwhile.
     bool goingForTransition = false;
+    /// From leaving for home until play is entered again. The game is as it was saved: sand may still run
+    /// out, but nothing is picked up, cleared or lost.
+    bool isAway = false;
 
     /// Pieces can be picked up, and the held one follows the pointer.
     bool isInputEnabled = true;
@@ -61,6 +64,8 @@ public:
     /// Both wait for a running clear, a flying bomb or a revive, and save the game.
     void MoveToHome();
     void MoveForTutorial();
+    /// Switches to the home panel at once, without saving.
+    void showHome();
     void SetTile(int row, int col, SandColor baseColor, float darkenFactor) const;
     void UpdateHUD() const;
 
@@ -144,7 +149,8 @@ private:
     void clearProgress();
     /// Ends the bombs and the revive that are under way, so that they cannot reach the next board.
     void endInterventions();
-    /// Stops the input, and runs `leave` as soon as no clear, flying bomb or revive is under way.
+    /// Stops the input, and runs `leave` as soon as the game is loaded and no clear, flying bomb or revive is
+    /// under way.
     void leaveBoard(Action leave);
 
     void Handle_ScreenPushed(ScreenType type);

@@ -167,7 +167,8 @@ void SandGameUIManager::SetPieceUsed(Piece2D& piece) const {
     }
 }
 
-void SandGameUIManager::Reset() const {
+void SandGameUIManager::Reset() {
+    greying_.stop();
     board->Reset();
     DangerRedFlash->setActive(false);
 }

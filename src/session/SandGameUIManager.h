@@ -30,7 +30,7 @@ public:
     /// Takes the piece out of the tray, and refills that when it was the last.
     void SetPieceUsed(Piece2D& piece) const;
     /// Empties the board.
-    void Reset() const;
+    void Reset();
     void UpdateGamePlayTheme();
     /// Saves the game and plays the demo again; the game comes back after it.
     void RestartTutorial();
@@ -122,6 +122,8 @@ private:
     /// The first half of that wash.
     Tween leanTweenDescr;
     Tween bombArming_;
+    /// The greying of a lost board, which ends in the game-over screen.
+    SequenceHandle greying_;
     Tween deductionTimer_;
     /// The word last praised with, at a combo that is a multiple of three.
     int prevPriaseStringIndex = 0;

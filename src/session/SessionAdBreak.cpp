@@ -19,7 +19,7 @@ constexpr float rewardDelay = 0.3f;
 }  // namespace
 
 void SandGameManager::CheckAndShowAdBreak() {
-    if (globals().ZQMode || doShowAdbreak) return;
+    if (globals().ZQMode || doShowAdbreak || isAway) return;
     if (!AdsManager::instance().doShowIntersialForGame(AdPlacements::OnAdBreak)) return;
     if (screens().stackCount() != 0 || TutorialManager::Instance().isVisualTutorialRunning) return;
 

@@ -28,6 +28,8 @@ bool pointerReachesBoard() {
 void SandGameManager::onUpdate() {
     // A button that closes its dialog is gone by the time its release is seen here, so the press decides too.
     if (input().pointerPressed()) pressReachedBoard_ = pointerReachesBoard();
+    // The release is never seen when something else has taken the pointer, such as the store's sheet.
+    if (isInputDown && !input().pointerHeld() && !input().pointerReleased()) CancelActivePiece();
 
     if (isBombActivated && input().pointerReleased()) {
         aimBomb();
@@ -41,7 +43,8 @@ void SandGameManager::SetActivePiece(Piece2D& piece) {
 }
 
 void SandGameManager::onPointerDown(Piece2D& piece) {
-    if (!isInputEnabled || activePiece || board().isShapeWaiting || board().isTileOccupiedAboveLine()) return;
+    if (isAway || !isInputEnabled) return;
+    if (activePiece || board().isShapeWaiting || board().isTileOccupiedAboveLine()) return;
 
     SetActivePiece(piece);
     tween::cancel(piece.node());

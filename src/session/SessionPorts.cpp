@@ -28,7 +28,7 @@ class HandoverLink : public GameHandoverPort {
 };
 
 class BoardLink : public BoardSessionPort {
-    bool goingForTransition() override { return game().goingForTransition; }
+    bool goingForTransition() override { return game().goingForTransition || game().isAway; }
     void setInputEnabled(bool enabled) override { game().UpdateInputStatus(enabled); }
     void onPointerDown(Piece2D& piece) override { game().onPointerDown(piece); }
     void onPointerUp(Piece2D& piece) override { game().onPointerUp(piece); }

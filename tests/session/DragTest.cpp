@@ -47,6 +47,18 @@ protected:
     }
 };
 
+TEST_F(DragTest, APieceGoesBackWhenAnOverlayTakesThePointer) {
+    pressPointer(slotPoint());
+    ASSERT_TRUE(game().activePiece);
+    Node& sheet = canvas->addChild("sheet");
+    input().capture(sheet);
+    releasePointer();
+    input().releaseCapture(sheet);
+    runFrames(1);
+    EXPECT_FALSE(game().activePiece);
+    EXPECT_TRUE(piece(1).isAlive);
+}
+
 TEST_F(DragTest, APieceJumpsAboveThePointerAndOutrunsIt) {
     pressPointer(slotPoint());
     const Vec2 lifted = slotPoint() + Vec2(0, 0.13f * 1920);

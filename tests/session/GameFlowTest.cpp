@@ -5,6 +5,7 @@
 
 #include "board/progress/MilestoneManager.h"
 #include "board/shapes/DifficultyConfigs.h"
+#include "engine/time/Animator.h"
 #include "session/save/GameDataManager.h"
 #include "support/SessionTest.h"
 #include "support/Ui.h"
@@ -101,6 +102,27 @@ TEST_F(GameFlowTest, LeavingWaitsForARunningClear) {
     ASSERT_TRUE(runUntil([] { return !game().goingForTransition; }));
     EXPECT_GT(storedGame().score, 0);
     for (const TileData& stored : storedGame().tiles) ASSERT_EQ(stored.BaseColorIndex, 999);
+}
+
+TEST_F(GameFlowTest, LeavingWaitsForTheGameToBeLoadedAndNothingOpensMeanwhile) {
+    globals().userProfile->currency = 500;
+    game().MoveForTutorial();
+    for (const char* button : {"#pause", "#wand", "#bomb"}) tap(button);
+    EXPECT_EQ(screens().stackCount(), 0);
+    EXPECT_FALSE(ui().bombMenu->node().activeSelf());
+    EXPECT_FALSE(showsText("HOW TO PLAY"));
+
+    game().Init();
+    EXPECT_TRUE(runUntil([] { return showsText("HOW TO PLAY"); }));
+}
+
+TEST_F(GameFlowTest, ANewGameDoesNotGetTheGameOverOfTheLast) {
+    game().Init();
+    Board2d::HandleContinueScreenPop(false);
+    runFrames(10);
+    game().Reset(false);
+    runSeconds(2);
+    EXPECT_FALSE(screens().isScreenTypeInStack(ScreenType::GameOverScreen));
 }
 
 TEST_F(GameFlowTest, APanelShownWhileItIsStillHidingStaysVisible) {

@@ -3,7 +3,6 @@
 #include "engine/core/Strings.h"
 #include "engine/kit/Kit.h"
 #include "foundation/dialogs/DialogSize.h"
-#include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/state/Globals.h"
@@ -67,7 +66,7 @@ void GameOverScreen::OnRetryBtn() {
 void GameOverScreen::OnHomeBtn() {
     startNewGame();
     popSelf();
-    SceneLoadingManager::instance->LoadScene(SceneName::Home);
+    SandGameManager::Instance->showHome();
 }
 
 }  // namespace pellora

@@ -59,7 +59,7 @@ void SandGameUIManager::ShowBoardFillWhiteAnimation(Action OnComplete) {
 }
 
 void SandGameUIManager::ShowBoardFillGreyScaleAnim(Action OnComplete) {
-    startSequence(this, BoardFillGreyScaleAnim(std::move(OnComplete)));
+    greying_ = startSequence(this, BoardFillGreyScaleAnim(std::move(OnComplete)));
 }
 
 Sequence SandGameUIManager::BoardFillGreyScaleAnim(Action OnComplete) const {

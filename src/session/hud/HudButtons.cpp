@@ -27,6 +27,11 @@ bool canAfford(int price) {
     return currentProfile().currency >= price;
 }
 
+/// Lost, or about to be left: the pause dialog or a power-up would reach into whatever comes next.
+bool isOutOfPlay(const Board2d& board) {
+    return board.gameOverFlag || SandGameManager::Instance->goingForTransition;
+}
+
 void showSmallInfo(std::string title, std::string text) {
     screens().pushScreen(ScreenType::InfoDialogSmall,
                          InfoData{std::move(title), std::move(text), Anchor::TopLeft, {}});
@@ -34,8 +39,7 @@ void showSmallInfo(std::string title, std::string text) {
 }  // namespace
 
 void SandGameUIManager::OnBtnPauseClick() {
-    // The game-over dialog is on its way, and would leave this one behind.
-    if (board->gameOverFlag) return;
+    if (isOutOfPlay(*board)) return;
     playClick();
     screens().pushScreen(ScreenType::PauseScreen, PauseScreenData{});
 }
@@ -65,7 +69,7 @@ bool SandGameUIManager::payGems(int price) const {
 
 void SandGameUIManager::OnBtnBombPowerUpClick() {
     playClick();
-    if (board->gameOverFlag) return;
+    if (isOutOfPlay(*board)) return;
     canAfford(globals().bombPowerUpCost) ? ActivateBombPopup() : openShop();
 }
 
@@ -91,7 +95,7 @@ void SandGameUIManager::DeactivateBombPopup() {
 
 void SandGameUIManager::OnBtnMagicWondPowerupClick() {
     playClick();
-    if (board->gameOverFlag) return;
+    if (isOutOfPlay(*board)) return;
     if (!canAfford(globals().hammerPowerUpCost)) return openShop();
 
     const Action openWand = ownedBy(this, [this] { hammerPowerUp->setActive(true); });
