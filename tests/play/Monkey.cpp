@@ -27,15 +27,20 @@ constexpr size_t diaryLines = 60;
 std::array<int, 6> moment() {
     if (!gameIsSetUp()) return {};
     const Board2d& board = playedBoard();
-    return {screens().stackCount(), board.isShapeWaiting, board.fallingIsPaused, board.gameOverFlag,
-            SandGameManager::Instance->isInputEnabled, engine().focused()};
+    return {screens().stackCount(),
+            board.isShapeWaiting,
+            board.fallingIsPaused,
+            board.gameOverFlag,
+            SandGameManager::Instance->isInputEnabled,
+            engine().focused()};
 }
 
 /// The end of a game is announced over that game's board. A developer can open any screen anywhere.
 bool belongsHere(ScreenType screen) {
     if (screen != ScreenType::ReviveScreen && screen != ScreenType::GameOverScreen) return true;
     if (screens().isScreenTypeInStack(ScreenType::DevDialogsTestScreen)) return true;
-    return shownScene() == SceneName::GamePlay && playedBoard().isTileOccupiedAboveLine();
+    const Board2d& board = playedBoard();
+    return shownScene() == SceneName::GamePlay && (board.gameOverFlag || board.isTileOccupiedAboveLine());
 }
 
 const Command monkey("monkey", [](const Arguments& arguments) {
@@ -88,9 +93,9 @@ void Monkey::playABout(const Mood& mood, std::int64_t lastFrame) {
 
 void Monkey::playAPrank() {
     constexpr std::pair<int, void (Monkey::*)()> pranks[] = {
-        {52, &Monkey::tapAControl}, {8, &Monkey::hurry}, {8, &Monkey::tapAnywhere},   {4, &Monkey::dragAnywhere},
-        {4, &Monkey::holdAPiece},   {10, &Monkey::scroll},       {4, &Monkey::type},
-        {7, &Monkey::goBack},       {3, &Monkey::leaveAndReturn}};
+        {52, &Monkey::tapAControl}, {8, &Monkey::hurry},      {8, &Monkey::tapAnywhere},
+        {4, &Monkey::dragAnywhere}, {4, &Monkey::holdAPiece}, {10, &Monkey::scroll},
+        {4, &Monkey::type},         {7, &Monkey::goBack},     {3, &Monkey::leaveAndReturn}};
 
     // Yes to either question ends the run, so that is kept rare.
     constexpr int refusalsPerRisk = 20;

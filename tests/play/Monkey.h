@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-
 #include "engine/core/Math.h"
 #include "engine/core/Owner.h"
 #include "engine/core/Random.h"

@@ -18,9 +18,18 @@ constexpr float mostNotches = 12;
 constexpr int longestHoldFrames = 90;
 constexpr int longestHurriedWaitFrames = 40;
 
-constexpr std::array typedTexts{
-    "Ada", "0", "1", "7", "-1", "0.5", "2147483647", "1,12,2", "   ", "%s {} <b>'\"\\", "Żółć 砂 🦊",
-    "a text that is a good deal longer than any field was made for"};
+constexpr std::array typedTexts{"Ada",
+                                "0",
+                                "1",
+                                "7",
+                                "-1",
+                                "0.5",
+                                "2147483647",
+                                "1,12,2",
+                                "   ",
+                                "%s {} <b>'\"\\",
+                                "Żółć 砂 🦊",
+                                "a text that is a good deal longer than any field was made for"};
 /// Seconds; the last sets the clock back.
 constexpr std::array absences{0, 0, 5, 200, 3'600, 90'000, 900'000, -90'000};
 
@@ -55,7 +64,8 @@ void Monkey::headForBoard() {
 }
 
 void Monkey::playOn() {
-    if (!isAtBoard() || !SandGameManager::Instance->isInputEnabled) return oneIn(3) ? playAPrank() : headForBoard();
+    if (!isAtBoard() || !SandGameManager::Instance->isInputEnabled)
+        return oneIn(3) ? playAPrank() : headForBoard();
     if (playedBoard().isShapeWaiting) return engine().step();
 
     const int slot = random_.range(0, traySlotCount);
@@ -119,10 +129,15 @@ void Monkey::holdAPiece() {
 
 /// Taps its way somewhere else, each control in the first frame that it can be reached.
 void Monkey::hurry() {
-    const std::vector<std::string> routes[] = {
-        {"#pause", "#home"},          {"#pause", "#home", "#play"}, {"#pause", "#tutorial"},
-        {"#pause", "#restart", "YES"}, {"#play", "#pause", "#home"}, {"#play", "#pause", "#tutorial"},
-        {"#bomb", "#pause", "#home"}, {"#wand", "#use"},            {"#shop", "#free"}};
+    const std::vector<std::string> routes[] = {{"#pause", "#home"},
+                                               {"#pause", "#home", "#play"},
+                                               {"#pause", "#tutorial"},
+                                               {"#pause", "#restart", "YES"},
+                                               {"#play", "#pause", "#home"},
+                                               {"#play", "#pause", "#tutorial"},
+                                               {"#bomb", "#pause", "#home"},
+                                               {"#wand", "#use"},
+                                               {"#shop", "#free"}};
 
     for (const std::string& target : routes[random_.range(0, static_cast<int>(std::size(routes)))]) {
         if (!tapAsSoonAsPossible(target)) return;
