@@ -138,8 +138,14 @@ void Monkey::hurry() {
                                                {"#bomb", "#pause", "#home"},
                                                {"#wand", "#use"},
                                                {"#shop", "#free"}};
+    constexpr std::array developerScreens{"#dev-controls", "#dev-screens", "#dev-shapes", "#dev-haptics", "#dev-pieces"};
 
-    for (const std::string& target : routes[random_.range(0, static_cast<int>(std::size(routes)))]) {
+    std::vector<std::string> route = routes[random_.range(0, static_cast<int>(std::size(routes)))];
+    if (Globals::DevUser() && oneIn(3)) {
+        route = {"#pause", "#settings", "#developer",
+                 developerScreens[random_.range(0, static_cast<int>(developerScreens.size()))]};
+    }
+    for (const std::string& target : route) {
         if (!tapAsSoonAsPossible(target)) return;
         note("hurry: tap " + target);
     }
