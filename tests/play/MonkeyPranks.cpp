@@ -138,7 +138,8 @@ void Monkey::hurry() {
                                                {"#bomb", "#pause", "#home"},
                                                {"#wand", "#use"},
                                                {"#shop", "#free"}};
-    constexpr std::array developerScreens{"#dev-controls", "#dev-screens", "#dev-shapes", "#dev-haptics", "#dev-pieces"};
+    constexpr std::array developerScreens{"#dev-controls", "#dev-screens", "#dev-shapes", "#dev-haptics",
+                                          "#dev-pieces"};
 
     std::vector<std::string> route = routes[random_.range(0, static_cast<int>(std::size(routes)))];
     if (Globals::DevUser() && oneIn(3)) {
