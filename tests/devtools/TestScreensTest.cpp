@@ -39,6 +39,8 @@ TEST_F(TestScreensTest, HapticRowsFollowTheTableAndWriteBackToIt) {
     EXPECT_EQ(canvas->getAllInChildren<DevPlacementItem>(true).size(), 7);
 
     control<Dropdown>("ButtonClick-preset").setValue(6);
+    // The list ends with None, whose value is no list position.
+    control<Dropdown>("LevelUp-preset").setValue(9);
     control<Dropdown>("Match-type").setValue(2);
     EXPECT_TRUE(control("Match-amplitude").live());
     EXPECT_FALSE(control("Match-duration").live() || control<Dropdown>("Match-preset").live());
@@ -53,6 +55,9 @@ TEST_F(TestScreensTest, HapticRowsFollowTheTableAndWriteBackToIt) {
     haptics.PlayHaptic(HapticPlacement::ButtonClick);
     EXPECT_THAT(vibrator.played,
                 ElementsAre("emphasis 0.5 0.4", "constant 0.5 0.5 0.2", "emphasis 0 0.4", "HeavyImpact"));
+    EXPECT_EQ(haptics.GetPlacementData(HapticPlacement::LevelUp)->presetType, platform::HapticPreset::None);
+    open(ScreenType::DevHapticControls);
+    EXPECT_EQ(control<Dropdown>("LevelUp-preset").value(), 9);
 }
 
 TEST_F(TestScreensTest, WithoutAmplitudeControlOnlyTheDurationIsOffered) {

@@ -57,7 +57,7 @@ TEST_F(TuningTest, EditsAreAppliedOnTheWayOutAndShownAgain) {
     globals().peakPlacementLimit = 10;
     openPanel();
     EXPECT_EQ(control("hackerPeakLimit").text(), "7");
-    control("progressiveThreshold").setText("abc");
+    control("progressiveThreshold").setText("abc,nan,inf,1e39");
     pressBack();
     EXPECT_THAT(progressive().thresholds, ElementsAre(10, 20));
 }
