@@ -27,7 +27,7 @@ public:
         {ClipType::BlockPick, 0.75f, 1},
         {ClipType::SandThud, 0.9f, 1},
         {ClipType::Match, 0.8f, 1},
-        {ClipType::combo, 1, 1},  // Scales each praise clip's own volume.
+        {ClipType::combo, 1, 1},  // Of this entry only the pitch is heard: each clip has its own volume.
     };
 
     // Effects with a haptic.

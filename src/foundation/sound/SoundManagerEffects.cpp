@@ -69,7 +69,8 @@ void SoundManager::PlayAppriciationSound(int index) {
 }
 
 void SoundManager::playComboClip(const AudioClipData& data) {
-    PlaySound(data.clip, data.volume * GetVolume(ClipType::combo), GetPitch(ClipType::combo));
+    // The clip's own volume wins over the table's; only the table's pitch applies.
+    PlaySound(data.clip, data.volume, GetPitch(ClipType::combo));
 }
 
 void SoundManager::PlayGameOverSound(float volume) {

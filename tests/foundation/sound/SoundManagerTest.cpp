@@ -72,7 +72,7 @@ TEST_F(SoundManagerTest, ThePoolGrowsOnlyWhenAllAreBusy) {
     EXPECT_EQ(sources().size(), before + 1);
 }
 
-TEST_F(SoundManagerTest, TheTableWinsOverArgumentsAndScalesAClipsOwnVolume) {
+TEST_F(SoundManagerTest, TheTableWinsOverArgumentsButNotOverAClipsOwnVolume) {
     for (const ClipType type : {ClipType::BlockPick, ClipType::SandThud, ClipType::Match, ClipType::combo}) {
         sound->SetVolume(type, 0.5f);
         sound->SetPitch(type, 1.2f);
@@ -88,7 +88,7 @@ TEST_F(SoundManagerTest, TheTableWinsOverArgumentsAndScalesAClipsOwnVolume) {
     sound->PlaySandThudSound(0.1f);
     EXPECT_THAT(spy.played,
                 ElementsAre(FieldsAre("blockPickSound", 0.5f, 1.2f), FieldsAre("sandThudSound", 0.5f, 1.2f),
-                            FieldsAre("comboClips9", soundClips().comboClips[9].volume * 0.5f, 1.2f),
+                            FieldsAre("comboClips9", soundClips().comboClips[9].volume, 1.2f),
                             FieldsAre("blockPickSound", 0.75f, 1), FieldsAre("sandThudSound", 0.1f, 1)));
 }
 
