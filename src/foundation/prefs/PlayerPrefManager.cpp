@@ -30,8 +30,10 @@ constexpr std::array keyNames{"userId",
                               "WandOnboardingShown"};
 static_assert(keyNames.size() == static_cast<std::size_t>(PlayerPrefKeys::WandOnboardingShown) + 1);
 
+/// A number that is no member is its own key.
 std::string nameOf(PlayerPrefKeys key) {
-    return keyNames.at(static_cast<std::size_t>(key));
+    const auto index = static_cast<std::size_t>(key);
+    return index < keyNames.size() ? keyNames[index] : std::to_string(static_cast<int>(key));
 }
 }  // namespace
 

@@ -40,6 +40,7 @@ TEST_F(GlobalsTest, StoredValuesSurviveARestart) {
     Globals::currentReviveCounts.set(3);
     Globals::setBackgroundTime(DateTime::of(2001, 1, 1));
     PlayerPrefManager::Set(PlayerPrefKeys::DiffBonuseEaseTarget, 0.25f);
+    PlayerPrefManager::Set(static_cast<PlayerPrefKeys>(40), 7);
     restart();
 
     EXPECT_TRUE(Globals::IsFirstSessionEnds());
@@ -47,6 +48,7 @@ TEST_F(GlobalsTest, StoredValuesSurviveARestart) {
     EXPECT_EQ(Globals::BackgroundTime(), DateTime::of(2001, 1, 1));
     EXPECT_EQ(prefs().getString("RemainsInBackground"), "631139040000000000");
     EXPECT_EQ(prefs().getFloat("DiffBonuseEaseTarget"), 0.25f);
+    EXPECT_EQ(prefs().getInt("40"), 7);
     EXPECT_EQ(PlayerPrefManager::Get(PlayerPrefKeys::TargetMilestone, 25000), 25000);
 }
 
