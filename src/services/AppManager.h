@@ -36,6 +36,9 @@ public:
     void appStartUp(const StatusCallBackDelegate& done);
     /// Gives the timers and counters in the preferences their first values, and stamps the launch.
     void CreatePlayerPrefs();
+    /// Builds and drops one calendar of each kind that dates are kept in, so that their data is loaded before
+    /// play. A calendar that cannot be built is no fault.
+    static void addCallendars();
 
     void userSessionStarts();
     /// Starts a new session, unless the device is offline or the features config says not to.

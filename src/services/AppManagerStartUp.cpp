@@ -1,7 +1,13 @@
 // The start-up sequence, and the preferences that it lays down.
+#include <array>
 #include <cmath>
+#include <memory>
+
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
 
 #include "engine/core/Dispatcher.h"
+#include "engine/core/Log.h"
 #include "engine/time/Clocks.h"
 #include "foundation/prefs/PrefKeys.h"
 #include "foundation/store/DatabaseManager.h"
@@ -25,6 +31,9 @@ constexpr int elapsedTimerDays = 3;
 constexpr int elapsedVideoTimerSeconds = 1000;
 /// A break this long ends the player's first session.
 constexpr int firstSessionBreakSeconds = 3600;
+
+constexpr std::array calendarLocales{"en@calendar=gregorian", "fa@calendar=persian",
+                                     "ar@calendar=islamic-umalqura", "th@calendar=buddhist"};
 
 constexpr std::array countersFromZero{"levelSinceLastInvite",
                                       "timeSinceLastInvite",
@@ -90,6 +99,7 @@ void AppManager::appStartUp(const StatusCallBackDelegate& done) {
 
 void AppManager::runStartUpSteps() {
     servicesSession().CheckAndMigrateOldData();
+    addCallendars();
     CreatePlayerPrefs();
     setupUserProfile();
     servicesSession().CheckOldGameDataScore();
@@ -123,6 +133,16 @@ void AppManager::CreatePlayerPrefs() {
     }
     setIfAbsent(PrefKeys::lastInterstitialDt, now);
     setStoredDate("appLaunchDt", now);
+    prefs().flush();
+}
+
+void AppManager::addCallendars() {
+    for (const char* locale : calendarLocales) {
+        UErrorCode status = U_ZERO_ERROR;
+        const std::unique_ptr<icu::Calendar> calendar(
+            icu::Calendar::createInstance(icu::Locale(locale), status));
+        if (U_FAILURE(status)) logInfo("No calendar for {}: {}", locale, u_errorName(status));
+    }
 }
 
 }  // namespace pellora
