@@ -70,6 +70,7 @@ PopUp Prompts::getRatePopUp() {
 
 void Prompts::onNativeRatePopUpShown(const PopUp& /*popUp*/, int stars) {
     silenceRatePopUp(quietDaysAfter(stars));
+    prefs().flush();
 }
 
 void Prompts::onNativeRatePopUpCancel(const PopUp& popUp) {
