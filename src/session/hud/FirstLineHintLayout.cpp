@@ -51,7 +51,7 @@ void layOutFirstLineHint(SandGameUIManager& ui) {
         .node()
         .at(0, captionY)
         .sized(0, 0);
-    kit::label(hint, "Drag the pieces onto the board").node().at(0, instructionY);
+    Node& instruction = kit::label(hint, "Drag the pieces onto the board").node().at(0, instructionY);
     Node& arrow = addArrow(hint);
     Node& hand = kit::picture(hint, "board/hand", handSize).node();
 
@@ -59,15 +59,21 @@ void layOutFirstLineHint(SandGameUIManager& ui) {
     ui.PlayTutorialAnim = hint.add<Animator>();
     ui.PlayTutorialAnim->define("DoubleArrow")
         .track(0, loopSeconds, Ease::Linear,
-               [&hint, &arrow, &hand, swell, board = ui.board](float t) {
+               [&hint, &instruction, &arrow, &hand, swell, board = ui.board](float t) {
                    hint.alpha = 1;
+                   instruction.setActive(true);
                    arrow.sized(mix(arrowShort, arrowLong, swell(t)), arrowThickness);
                    hand.setLocalPosition(mix(handFrom, handTo, Ease(Ease::InOutQuart)(t)));
                    hand.alpha = hasBegun(*board) ? 0 : clamp01(3 * swell(t));
                })
         .looping();
+    // The power-up buttons come back at once in the instruction's place, so it goes at once.
     ui.PlayTutorialAnim->define("Finish")
-        .track(0, finishSeconds, Ease::OutQuad, [&hint](float t) { hint.alpha = 1 - t; })
+        .track(0, finishSeconds, Ease::OutQuad,
+               [&hint, &instruction](float t) {
+                   instruction.setActive(false);
+                   hint.alpha = 1 - t;
+               })
         .event(finishSeconds, [&hint] { hint.setActive(false); });
 }
 
