@@ -40,7 +40,9 @@ Node& addArrow(Node& hint) {
 }
 
 bool hasBegun(const Board2d& board) {
-    return SandGameManager::Instance->activePiece || board.isShapeWaiting || board.GetLowestEmptyRow() > 0;
+    // While a line clears, its grains no longer count as sand, yet they are still on show.
+    return SandGameManager::Instance->activePiece || board.isShapeWaiting || board.fallingIsPaused ||
+           board.GetLowestEmptyRow() > 0;
 }
 }  // namespace
 
