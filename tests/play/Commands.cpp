@@ -22,6 +22,12 @@ Vec2 pointIn(const Arguments& arguments) {
 void runSeconds(const Arguments& arguments) {
     const double seconds = arguments.numbers<double>(1)[0];
     if (seconds < 0) throw std::runtime_error("cannot wait backwards");
+    // An app in the background gets no frames from the window; the time passes all the same.
+    if (engine().paused()) {
+        clocks().skipRealTime(seconds);
+        clocks().setVirtualDate(clocks().now().addSeconds(seconds));
+        return;
+    }
     const double frames = std::ceil((seconds - waitTolerance) / frameSeconds);
     for (double run = 0; run < frames && !engine().quitRequested(); ++run) engine().step();
 }
@@ -30,10 +36,15 @@ void skipSeconds(const Arguments& arguments) {
     clocks().setVirtualDate(clocks().now().addSeconds(arguments.numbers<double>(1)[0]));
 }
 
-template <bool paused>
-void setPaused(const Arguments& arguments) {
+void goToBackground(const Arguments& arguments) {
     arguments.none();
-    engine().setPaused(paused);
+    engine().setPaused(true);
+}
+
+/// The window steps a frame as soon as the app is back.
+void comeToForeground(const Arguments& arguments) {
+    arguments.none();
+    engine().setPaused(false);
     engine().step();
 }
 
@@ -86,8 +97,8 @@ const Command commands[] = {
     {"back", withoutArguments<pressBack>},
     {"type", [](const Arguments& arguments) { typeText(arguments.verbatim()); }},
     {"retype", retype},
-    {"background", setPaused<true>},
-    {"foreground", setPaused<false>},
+    {"background", goToBackground},
+    {"foreground", comeToForeground},
     {"until", [](const Arguments& arguments) { waitFor(arguments.text()); }},
     {"expect", checkText<true>},
     {"absent", checkText<false>},
