@@ -1,4 +1,6 @@
 #include <future>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
@@ -37,6 +39,29 @@ TEST_F(CoreTest, AnswersComeOnALaterTurnInRequestOrderAndOnlyToTheLiving) {
     EXPECT_EQ(answers, "ab");
     runFrames(1);
     EXPECT_EQ(answers, "abc");
+}
+
+TEST_F(CoreTest, TheLogReachesItsListenersUntilItIsSwitchedOff) {
+    std::vector<std::pair<LogLevel, std::string>> heard;
+    LogListener echo([&](LogLevel level, std::string_view text) {
+        heard.emplace_back(level, text);
+        logInfo("said by a listener");
+    });
+    std::optional<LogListener> faulty(
+        std::in_place, [](LogLevel, std::string_view) { throw std::runtime_error("expected by the test"); });
+    logWarning("low on {}", "sand");
+    faulty.reset();
+    setLogEnabled(false);
+    logError("unheard");
+    guarded([] { throw std::runtime_error("counted while off"); });
+    setLogEnabled(true);
+    logInfo("back");
+
+    // The listener's own line and the faulty listener's exception are not passed round again.
+    const std::vector<std::pair<LogLevel, std::string>> wanted{{LogLevel::Warning, "low on sand"},
+                                                               {LogLevel::Info, "back"}};
+    EXPECT_EQ(heard, wanted);
+    expectedExceptions = 2;
 }
 
 TEST_F(CoreTest, ASeedRepeatsAndIntegerRangesExcludeTheirMaximum) {
