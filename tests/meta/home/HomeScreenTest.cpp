@@ -5,6 +5,7 @@
 #include "meta/home/PelloraHomeUI.h"
 #include "meta/rewards/RewardScreens.h"
 #include "support/ServicesTest.h"
+#include "support/Sounds.h"
 #include "support/Ui.h"
 
 namespace pellora {
@@ -15,7 +16,10 @@ protected:
     HomeScreenTest() {
         for (const PrefabClass& screen : rewardScreens()) addScreen(screen);
         for (const PrefabClass& screen : dailyBonusScreens()) addScreen(screen);
-        fakeScreen(ScreenType::ShopManager);
+        for (const ScreenType tab : {ScreenType::ShopManager, ScreenType::LeaderBoard,
+                                     ScreenType::ReviewUsScreen, ScreenType::Settings}) {
+            fakeScreen(tab);
+        }
         startServices();
         showPanel(SceneName::Home);
 
@@ -60,6 +64,46 @@ TEST_F(HomeScreenTest, TheShareTabReturnsHomeUnlessAnotherIsChosen) {
     tap("#shop");
     runSeconds(1);
     EXPECT_TRUE(screens().isScreenTypeInStack(ScreenType::ShopManager));
+}
+
+TEST_F(HomeScreenTest, OnlyTheShopAndTheSettingsCloseTheDailyBonus) {
+    const auto dailyIsOpen = [] { return screens().isScreenTypeInStack(ScreenType::DailyBonusScreen); };
+    // The daily bonus covers the home screen's own settings button, but not the tab bar.
+    const struct {
+        const char* tab;
+        ScreenType opens;
+        bool closesDaily;
+    } cases[] = {
+        {"#leaderboard", ScreenType::LeaderBoard, false},
+        {"#rate", ScreenType::ReviewUsScreen, false},
+        {"#shop", ScreenType::ShopManager, true},
+        {nullptr, ScreenType::Settings, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(screenName(each.opens));
+        tap("#daily");
+        waitFor("#claim");
+        if (each.tab) {
+            tap(each.tab);
+        } else {
+            home().OnBtnSettingsClick();
+        }
+        runSeconds(1.5);
+        EXPECT_TRUE(screens().isScreenTypeInStack(each.opens));
+        EXPECT_EQ(dailyIsOpen(), !each.closesDaily);
+
+        if (each.tab) {
+            // The tab already chosen neither clicks nor opens its screen again.
+            const SoundSpy sounds;
+            tap(each.tab);
+            EXPECT_TRUE(sounds.played.empty());
+        }
+        tap("#home");
+        runSeconds(1.5);
+        EXPECT_FALSE(screens().isScreenTypeInStack(each.opens));
+        if (dailyIsOpen()) screens().popScreen(ScreenType::DailyBonusScreen);
+        runSeconds(1);
+    }
 }
 
 TEST_F(HomeScreenTest, ATabletSharesByMail) {
