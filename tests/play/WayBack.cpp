@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/time/Clocks.h"
+#include "engine/ui/InputField.h"
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/screens/ScreensManager.h"
 #include "play/Script.h"
@@ -20,6 +21,24 @@ bool tapFirstOf(std::initializer_list<std::string_view> names) {
     const auto found = std::ranges::find_first_of(names, controls);
     if (found != names.end()) tap(fmt::format("#{}", *found));
     return found != names.end();
+}
+
+/// The tuning panel stays open on a field that holds no number in its range, and says which range: a
+/// developer puts its lowest value in. True when there was such a field.
+bool mendRefusedField() {
+    const InputField* field = InputField::editedField();
+    if (!field) return false;
+    for (const std::string& text : visibleTexts()) {
+        const std::size_t from = text.find(": enter a ");
+        const std::size_t lowest = text.find(" from ", from);
+        const std::size_t to = text.find(" to ", lowest);
+        if (from == std::string::npos || lowest == std::string::npos || to == std::string::npos) continue;
+        pressKey(Key::End);
+        for (std::size_t left = field->text().size(); left > 0; --left) pressKey(Key::Backspace);
+        typeText(text.substr(lowest + 6, to - lowest - 6));
+        return true;
+    }
+    return false;
 }
 
 bool sandRests() {
@@ -98,6 +117,7 @@ bool playerHasLeft() {
 bool moveTowardsBoard() {
     if (tapFirstOf({"ad-close", "store-cancel", "consent-accept", "retry"})) return true;
     if (screens().stackCount() == 0) return tapFirstOf({"play", "continue", "close"});
+    mendRefusedField();
     pressBack();
     return true;
 }
