@@ -5,6 +5,7 @@
 #include "board/sand/RegionSearch.h"
 #include "board/sand/SandMotion.h"
 #include "board/sand/SandRules.h"
+#include "engine/core/Random.h"
 
 namespace pellora {
 namespace {
@@ -97,6 +98,33 @@ TEST(SandRules, TheSearchFindsTheLowestWholeRegionThatJoinsTheEdges) {
         const EdgeSearch search = findEdgeToEdge(gridOf(c.picture));
         EXPECT_EQ(search.region ? sizeOf(*search.region) : 0, c.size);
         EXPECT_EQ(search.lastStartRow, c.startRow);
+    }
+}
+
+TEST(SandRules, TheEdgeFillMarksWhatACellByCellFillReaches) {
+    Random dice(11);
+    for (int round = 0; round < 300; ++round) {
+        Matrix<Cell> grid(dice.range(1, 14), dice.range(1, 14));
+        for (Cell& cell : grid) {
+            const int kind = dice.range(0, 7);
+            cell.cellState = kind == 0   ? CellState::Empty
+                             : kind == 1 ? CellState::Destroying
+                                         : CellState::Occupied;
+            cell.baseColor = static_cast<char>('a' + kind % 2);
+        }
+        Region walls(grid.rows(), grid.cols());
+        for (auto& wall : walls) wall = dice.range(0, 9) == 0;
+        const CellIndex start{dice.range(0, grid.rows()), dice.range(0, grid.cols())};
+        const char color = grid(start.row, start.col).baseColor;
+        SCOPED_TRACE(round);
+
+        Region byCells = walls;
+        const std::vector<CellIndex> reached = floodFill(
+            grid, start, allNeighbours, [&](const Cell& cell) { return cell.baseColor == color; }, byCells);
+        Region byRows = walls;
+        EXPECT_EQ(floodToRightEdge(grid, start, color, byRows),
+                  std::ranges::any_of(reached, [&](CellIndex at) { return at.col == grid.cols() - 1; }));
+        EXPECT_EQ(byRows, byCells);
     }
 }
 

@@ -52,12 +52,43 @@ std::vector<CellIndex> floodFill(const Matrix<Cell>& grid, CellIndex start,
 }
 
 /// Marks the whole 8-connected region of `color` around `start`. True when it touches the last column.
+/// Cells that are marked already count as walls. It fills row by row, since only the set of cells counts
+/// here, and a board that is read along its rows is read the fastest.
 template <class Cell, class Colour, class Same = std::equal_to<>>
 bool floodToRightEdge(const Matrix<Cell>& grid, CellIndex start, const Colour& color, Region& visited,
                       Same same = {}) {
-    const auto matches = [&](const Cell& cell) { return same(cell.baseColor, color); };
-    const std::vector<CellIndex> found = floodFill(grid, start, allNeighbours, matches, visited);
-    return std::any_of(found.begin(), found.end(), [&](CellIndex at) { return at.col == grid.cols() - 1; });
+    const auto fillable = [&](int row, int col) {
+        const Cell& cell = grid(row, col);
+        return !visited(row, col) && isOccupied(cell) && same(cell.baseColor, color);
+    };
+
+    bool reached = false;
+    std::vector<CellIndex> seeds;
+    if (grid.contains(start.row, start.col)) seeds.push_back(start);
+    while (!seeds.empty()) {
+        const CellIndex seed = seeds.back();
+        seeds.pop_back();
+        if (!fillable(seed.row, seed.col)) continue;
+
+        // The whole run of the seed's row, and then every run beside or diagonally beside it above and below.
+        int first = seed.col;
+        int last = seed.col;
+        while (first > 0 && fillable(seed.row, first - 1)) --first;
+        while (last + 1 < grid.cols() && fillable(seed.row, last + 1)) ++last;
+        for (int col = first; col <= last; ++col) visited(seed.row, col) = 1;
+        reached = reached || last == grid.cols() - 1;
+
+        for (const int row : {seed.row - 1, seed.row + 1}) {
+            if (row < 0 || row >= grid.rows()) continue;
+            bool inRun = false;
+            for (int col = std::max(first - 1, 0); col <= std::min(last + 1, grid.cols() - 1); ++col) {
+                const bool open = fillable(row, col);
+                if (open && !inRun) seeds.push_back({row, col});
+                inRun = open;
+            }
+        }
+    }
+    return reached;
 }
 
 struct EdgeSearch {
