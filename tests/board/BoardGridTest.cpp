@@ -1,4 +1,5 @@
 #include "board/effects/LerpAnimationManager.h"
+#include "board/grid/GridLookups.h"
 #include "engine/gfx/Image.h"
 #include "support/BoardTest.h"
 
@@ -26,6 +27,14 @@ TEST_F(BoardGrid, APointMapsToTheCellAtItsNearestCorner) {
     EXPECT_EQ(cellAt(2.6f, 7.4f), (CellIndex{7, 3}));
     EXPECT_EQ(cellAt(-9, 500), (CellIndex{96, 0}));
     EXPECT_EQ(cellAt(500, -9), (CellIndex{0, 79}));
+
+    // Half way between two corners the even one is nearer.
+    const auto corner = [](Vec2 inCells) {
+        const SimpleTile& found = cellAtCorner(board().cells, inCells);
+        return CellIndex{found.row, found.col};
+    };
+    EXPECT_EQ(corner({2.5f, 3.5f}), (CellIndex{4, 2}));
+    EXPECT_EQ(corner({3.5f, 0.5f}), (CellIndex{0, 4}));
 }
 
 TEST_F(BoardGrid, AnswersHeightQueriesAndRefusesCellsOutside) {
