@@ -45,12 +45,21 @@ SettleResult settlePass(Matrix<Cell>& grid, Carry carry) {
     const auto isFree = [&](const Cell& cell) { return isEmpty(cell) && !cell.holdsFallingGrain; };
 
     SettleResult result;
-    for (int row = 0; row < grid.rows(); ++row) {
-        for (int col = 0; col < grid.cols(); ++col) {
-            Cell& grain = grid(row, col);
+    if (grid.empty()) return result;
+    const int cols = grid.cols();
+    for (int col = 0; col < cols; ++col) result.occupiedCount += isOccupied(grid(0, col));
+    for (int row = 1; row < grid.rows(); ++row) {
+        Cell* const line = &grid(row, 0);
+        for (int col = 0; col < cols; ++col) {
+            Cell& grain = line[col];
             if (!isOccupied(grain)) continue;
             ++result.occupiedCount;
-            if (row == 0 || !detail::settleTarget(grid, row, col, isEmpty)) continue;
+            // Most grains of a pile rest on three others, or on walls.
+            const Cell* const below = &grain - cols;
+            if (!isEmpty(*below) && (col + 1 == cols || !isEmpty(below[1])) &&
+                (col == 0 || !isEmpty(below[-1])))
+                continue;
+            if (!detail::settleTarget(grid, row, col, isEmpty)) continue;
 
             Cell* const target = detail::settleTarget(grid, row, col, isFree);
             if (!target) {
