@@ -38,10 +38,8 @@ void Renderer::drawOnly(Node& root, Color background) {
 }
 
 void Renderer::drawPlaced(const Rect& view, Color background) {
-    target_->beginFrame();
     const Transform toPixels = letterbox(view, target_->size());
-    target_->setClip(toPixels.bounds(view));
-    target_->fill(toPixels, view, Pixel::from(background));
+    target_->beginFrame(toPixels, view, Pixel::from(background));
 
     for (const PlacedNode& placed : placed_) {
         const Rect clip = toPixels.bounds(placed.clip);

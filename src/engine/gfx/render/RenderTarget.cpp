@@ -76,11 +76,28 @@ bool RenderTarget::isSoftware() const {
     return SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void RenderTarget::beginFrame() {
-    clip_ = {};
+void RenderTarget::beginFrame(const Transform& toPixels, const Rect& view, Pixel background) {
+    const Vec2i pixels = size();
+    clip_ = {0, 0, pixels.x, pixels.y};
     SDL_RenderSetClipRect(renderer_.get(), nullptr);
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    const SDL_Rect shown = snapEdges(toPixels.apply(view.min), toPixels.apply(view.max));
+    SDL_Rect inside;
+    // The software renderer spends much of a frame filling: each pixel is painted only once here.
+    if (background.a != SDL_ALPHA_OPAQUE || !SDL_IntersectRect(&shown, &clip_, &inside)) {
+        fillUpright(clip_, Pixel{0, 0, 0, SDL_ALPHA_OPAQUE});
+        setClip(toPixels.bounds(view));
+        return fill(toPixels, view, background);
+    }
+    const std::array bars{SDL_Rect{0, 0, pixels.x, inside.y},
+                          SDL_Rect{0, inside.y + inside.h, pixels.x, pixels.y - inside.y - inside.h},
+                          SDL_Rect{0, inside.y, inside.x, inside.h},
+                          SDL_Rect{inside.x + inside.w, inside.y, pixels.x - inside.x - inside.w, inside.h}};
+    for (const SDL_Rect& bar : bars) {
+        if (!SDL_RectEmpty(&bar)) fillUpright(bar, Pixel{0, 0, 0, SDL_ALPHA_OPAQUE});
+    }
+    fillUpright(inside, background);
+    setClip(toPixels.bounds(view));
 }
 
 void RenderTarget::endFrame() {

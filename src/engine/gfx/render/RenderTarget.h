@@ -19,8 +19,8 @@ public:
     Vec2i size() const;
     TextureCache& textures() { return textures_; }
 
-    /// Clears everything to black.
-    void beginFrame();
+    /// Paints the rectangle `view` of the screen's world in `background`, and the bars beside it black.
+    void beginFrame(const Transform& toPixels, const Rect& view, Pixel background);
     void endFrame();
     void setClip(const Rect& clip);
 
