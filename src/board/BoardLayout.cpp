@@ -1,6 +1,7 @@
 #include "board/BoardLayout.h"
 
 #include "engine/gfx/CellGrid.h"
+#include "engine/gfx/Painter.h"
 #include "engine/gfx/QuadBatch.h"
 #include "engine/gfx/Shape.h"
 #include "engine/time/Animator.h"
@@ -30,16 +31,16 @@ constexpr float dangerHalfPeriod = 0.55f;
 constexpr float shakeSeconds = 0.3f;
 constexpr float shakeDistance = 0.08f;
 
-/// Draws all the tiles of a board in one batch.
+/// Draws all the tiles of a board in one batch, over the well.
 class TilesView : public CellGrid {
 public:
-    explicit TilesView(Board2d& board) : board_(board) {}
+    TilesView(Board2d& board, Shape& well) : board_(board), well_(well) {}
 
     void draw(Painter& painter) override {
         const TileGrid& cells = board_->cells;
         if (cells.empty()) return;
         if (columns() != cells.cols() || rows() != cells.rows()) resize(cells.cols(), cells.rows());
-        clear();
+        clear(wellShownThrough(painter));
         for (const SimpleTile& tile : cells) {
             if (tile.image.active && tile.active())
                 set(tile.col, tile.row, tile.shownColor(), tile.image.scale);
@@ -48,7 +49,24 @@ public:
     }
 
 private:
+    /// The well's colour where nothing fades or tints the two, so that the grid can be opaque; else clear.
+    /// The well is larger than the grid, its rounded corners included.
+    Color wellShownThrough(const Painter& painter) const {
+        if (!well_ || !well_->live() || painter.alpha() != 1 || color != Color::white())
+            return Color::clear();
+        const Shape& well = *well_;
+        const Color shown = well.fillTop * well.color;
+        if (well.fillBottom != well.fillTop || well.fillAmount != 1 || shown.a != 1) return Color::clear();
+        // Above the board's main area the two share their nodes, and so the painter's alpha.
+        const Node* const shared = node().parent();
+        for (const Node* up = &well.node(); up && up != shared; up = up->parent()) {
+            if (up->alpha != 1) return Color::clear();
+        }
+        return shown;
+    }
+
     Handle<Board2d> board_;
+    Handle<Shape> well_;
 };
 
 Node& aroundGrid(Node& parent, std::string name) {
@@ -104,7 +122,7 @@ BoardParts buildBoard(Node& world) {
 
     auto& board = root.add<Board2d>(mainArea, background, tiles);
     auto& well = aroundGrid(background, "well").add<Shape>(Color::white(), frameRadius);
-    tiles.add<TilesView>(board);
+    tiles.add<TilesView>(board, well);
     addFrame(aroundGrid(tiles, "frame"), frameColor);
     return {board, well, buildBarrier(root), buildDangerFlash(tiles), addCameraShake(root)};
 }

@@ -1,24 +1,33 @@
 #include "engine/gfx/CellGrid.h"
 
+#include <algorithm>
+
 #include "engine/gfx/Painter.h"
 #include "engine/scene/Node.h"
 
 namespace pellora {
 
 void CellGrid::resize(int columns, int rows) {
+    background_ = {};
     cells_ = Bitmap({columns, rows});
     scaled_.assign(cells_.pixels().size(), {});
 }
 
 void CellGrid::clear() {
-    resize(columns(), rows());
+    clear(Color::clear());
+}
+
+void CellGrid::clear(Color background) {
+    background_ = Pixel::from(background);
+    std::ranges::fill(cells_.pixels(), background_);
+    std::ranges::fill(scaled_, ScaledCell{});
 }
 
 void CellGrid::set(int column, int row, Color cellColor, float scale) {
     if (column < 0 || column >= columns() || row < 0 || row >= rows()) return;
     const int y = rows() - 1 - row;
     const Pixel pixel = Pixel::from(cellColor);
-    cells_.at(column, y) = scale == 1 ? pixel : Pixel{};
+    cells_.at(column, y) = scale == 1 ? pixel : background_;
     scaled_[y * columns() + column] = {scale == 1 ? Pixel{} : pixel, scale};
 }
 

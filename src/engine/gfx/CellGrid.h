@@ -19,6 +19,9 @@ public:
     /// Both leave every cell clear.
     void resize(int columns, int rows);
     void clear();
+    /// Leaves every cell in `background`, which must be what shows under the grid. With an opaque one the
+    /// grid is copied without blending, several times faster on the software renderer.
+    void clear(Color background);
 
     /// A `scale` other than 1 shrinks or grows the cell about its centre. Cells outside the grid are ignored.
     void set(int column, int row, Color cellColor, float scale = 1);
@@ -31,8 +34,9 @@ private:
         float scale = 1;
     };
 
-    /// The cells of scale 1; the others are clear here.
+    /// The cells of scale 1; the others are in `background_` here.
     Bitmap cells_;
+    Pixel background_;
     /// In the order of `cells_`, and clear where a cell has scale 1.
     std::vector<ScaledCell> scaled_;
 };

@@ -21,6 +21,8 @@ public:
 
     /// A painter for a space that lies within this one.
     Painter within(const Transform& inner) const { return {target_, toPixels_ * inner, clip_, alpha_}; }
+    /// Of the node and all that hold it.
+    float alpha() const { return alpha_; }
     /// Holds every point that is not masked or off the screen.
     Rect visibleRect() const { return toPixels_.inverse().bounds(clip_); }
 
