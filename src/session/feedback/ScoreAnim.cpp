@@ -34,6 +34,7 @@ constexpr float praiseStart = 0.25f;
 constexpr float placementSeconds = 0.9f;
 constexpr float clearSeconds = 1.6f;
 constexpr float fadeSeconds = 0.35f;
+constexpr float fadeAwaySeconds = 0.15f;
 
 /// On a node of its own, which pops while the label keeps its scale.
 Text& addLine(Node& parent, std::string name, float y, float size, Color color) {
@@ -115,8 +116,19 @@ void ScoreAnim::fly(float seconds) {
     animator_->play("Start");
 }
 
+void ScoreAnim::fadeAway() {
+    animator_->stop();
+    tween::alpha(*flight_, 0, fadeAwaySeconds);
+}
+
 ScoreAnim& buildScoreAnim(Node& parent) {
     return parent.addChild("ScoreAnim").add<ScoreAnim>();
+}
+
+void fadeScoreAnims(const Node& parent) {
+    for (Node* child : parent.children()) {
+        if (auto* popup = child->get<ScoreAnim>()) popup->fadeAway();
+    }
 }
 
 }  // namespace pellora

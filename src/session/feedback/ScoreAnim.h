@@ -21,6 +21,8 @@ public:
 
     /// `pos` is in screen pixels, and `randomIndex` picks from `praiseStrings`.
     void Init(int score, int comboCount, Color color, float heightIncreaseRatio, Vec2 pos, int randomIndex);
+    /// Stops the rise where it is and fades out quickly, for a pop-up that something else is about to cross.
+    void fadeAway();
 
 private:
     void onCreate() override;
@@ -37,5 +39,7 @@ private:
 
 /// `parent` lies on a canvas. Call `Init` next.
 ScoreAnim& buildScoreAnim(Node& parent);
+/// Each pop-up made under `parent` that is still shown.
+void fadeScoreAnims(const Node& parent);
 
 }  // namespace pellora

@@ -5,6 +5,7 @@
 #include "foundation/screens/ClosableScreen.h"
 #include "session/SandGameManager.h"
 #include "session/SandGameUIManager.h"
+#include "session/feedback/ScoreAnim.h"
 
 namespace pellora {
 
@@ -114,6 +115,8 @@ Sequence TutorialManager::RunPiecePlacementSequence() {
 Sequence TutorialManager::playMove(PiecePlacement move) {
     const Handle<Piece2D> piece = game().sandGameUIManager->pieces.at(move.pieceIndex);
     const Vec2 target = dropPoint(*piece, move.gridPosition);
+    // The hand carries the piece up through the last clear's points, and the next clear scores there too.
+    fadeScoreAnims(*game().sandGameUIManager->scoreAnimParent);
     piece->activate();
     piece->hand->setActive(true);
     tween::move(piece->node(), target, moveSeconds).ease(Ease::InOutSine);

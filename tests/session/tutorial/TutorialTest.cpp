@@ -73,6 +73,14 @@ TEST_F(TutorialTest, ContinueWaitsForTheMoveAndThenGivesTheGameBack) {
     EXPECT_FALSE(showsText("HOW TO PLAY"));
 }
 
+TEST_F(TutorialTest, TheHandCarriesTheNextPieceThroughNoScore) {
+    startAsNewPlayer();
+    ASSERT_TRUE(runUntil([] { return board().comboCount == 1 && showsText("+ "); }, 8));
+    ASSERT_TRUE(runUntil([] { return piece(2).hand->activeSelf(); }, 4));
+    runSeconds(0.2);
+    EXPECT_FALSE(showsText("+ "));
+}
+
 TEST_F(TutorialTest, TheShrunkBackdropStillCoversTheScreen) {
     startAsNewPlayer();
     const Node& backdrop = ui().backGroundImage->node();
