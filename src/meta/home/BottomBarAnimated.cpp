@@ -151,7 +151,14 @@ void BottomBarAnimated::raiseOnly(const UIBtnsData& chosen, float growSeconds) {
         tween::moveLocalY(*entry.image, 0, slideSeconds);
         entry.image->scale = Vec2(1);
         entry.text->scale = Vec2(0);
+        // The selection still covers it as it slides away.
+        Node& caption = captionOf(entry);
+        tween::cancel(caption);
+        caption.alpha = 1;
     }
+    Node& caption = captionOf(chosen);
+    tween::cancel(caption);
+    tween::alpha(caption, 0, slideSeconds);
     tween::moveLocalY(*chosen.image, selectedLift, slideSeconds);
     tween::scale(*chosen.image, selectedScale, growSeconds);
     tween::scale(*chosen.text, 1.0f, growSeconds);

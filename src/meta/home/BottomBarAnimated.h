@@ -61,8 +61,9 @@ private:
     const UIBtnsData& entryOf(BottomButtonType type) const;
     void selectionAnimation(BottomButtonType type);
     void selectBareHome();
-    /// Lowers every other entry. Its icon and label grow over `growSeconds`.
+    /// Lowers every other entry. Its icon and label grow over `growSeconds`, while its dim caption fades.
     void raiseOnly(const UIBtnsData& chosen, float growSeconds);
+    Node& captionOf(const UIBtnsData& entry) const;
 
     /// Carries a dim caption for each slot, which the selection covers.
     Node* ground_ = nullptr;

@@ -14,6 +14,10 @@ constexpr float selectedCaptionY = -30;
 constexpr float markerRadius = 40;
 constexpr Color barColor = Color::hex(0x1A1247);
 
+std::string captionName(std::string_view slot) {
+    return "caption-" + std::string(slot);
+}
+
 float slotWidth() {
     return std::min(Canvas::width(), widestRow) / slotCount;
 }
@@ -29,6 +33,10 @@ Node& addIcon(Node& slot, const char* glyph) {
     return kit::icon(slot.addChild("rest").at(0, iconY), glyph, iconSize, kit::colors::faintText).node();
 }
 }  // namespace
+
+Node& BottomBarAnimated::captionOf(const UIBtnsData& entry) const {
+    return *ground_->find(captionName(entry.btn->name));
+}
 
 void BottomBarAnimated::buildLayout() {
     node().anchor(Anchor::Bottom).sized(0, barHeight).stretchX();
@@ -54,18 +62,20 @@ void BottomBarAnimated::buildLayout() {
     bareHome.type = BottomButtonType::None;
     uIBtnsDatas.push_back(bareHome);
 
-    // The home screen has buttons of its own for these two, so their selection slides out of the bar.
-    Node& beyond = node().addChild("beyond").at(Canvas::width(), 0);
-    Node& blank = beyond.addChild("blank").add<Text>().node();
-    for (const BottomButtonType type : {BottomButtonType::settings, BottomButtonType::Share})
-        uIBtnsDatas.push_back({type, &blank, &blank, &beyond});
+    // These two have no slot: the home screen's own buttons open them, so the home tab stays chosen.
+    for (const BottomButtonType type : {BottomButtonType::settings, BottomButtonType::Share}) {
+        UIBtnsData fromHome = entryOf(BottomButtonType::Home);
+        fromHome.type = type;
+        uIBtnsDatas.push_back(fromHome);
+    }
 
     loadingImage = &addCover(node(), "loading");
 }
 
 Button& BottomBarAnimated::addSlot(const char* name, const char* caption, int place) {
     const float x = static_cast<float>(place) * slotWidth();
-    kit::label(*ground_, caption, kit::fontSize::small, kit::colors::faintText).node().at(x, captionY);
+    kit::label(*ground_, caption, kit::fontSize::small, kit::colors::faintText).node().at(x, captionY).name =
+        captionName(name);
     Button& button = kit::tapArea(node(), name);
     button.node().sized(slotWidth(), barHeight).at(x, 0);
     return button;

@@ -66,6 +66,24 @@ TEST_F(HomeScreenTest, TheShareTabReturnsHomeUnlessAnotherIsChosen) {
     EXPECT_TRUE(screens().isScreenTypeInStack(ScreenType::ShopManager));
 }
 
+TEST_F(HomeScreenTest, EachTabIsNamedOnceAndTheSettingsKeepHomeChosen) {
+    const auto raised = [](const char* slot) {
+        return bar().node().find(slot)->find("rest")->children().front()->localPosition().y > 0;
+    };
+    for (const BottomButtonType tab :
+         {BottomButtonType::Shop, BottomButtonType::Leaderboard, BottomButtonType::achiv,
+          BottomButtonType::settings, BottomButtonType::Home}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        bar().openTab(tab);
+        runSeconds(1);
+        const std::vector<std::string> texts = visibleTexts();
+        for (const char* caption : {"Shop", "Ranks", "Home", "Daily", "Rate"})
+            EXPECT_EQ(std::ranges::count(texts, caption), 1) << caption;
+        EXPECT_EQ(raised("home"), tab == BottomButtonType::settings || tab == BottomButtonType::Home);
+        EXPECT_EQ(raised("shop"), tab == BottomButtonType::Shop);
+    }
+}
+
 TEST_F(HomeScreenTest, OnlyTheShopAndTheSettingsCloseTheDailyBonus) {
     const auto dailyIsOpen = [] { return screens().isScreenTypeInStack(ScreenType::DailyBonusScreen); };
     // The daily bonus covers the home screen's own settings button, but not the tab bar.
