@@ -36,6 +36,8 @@ private:
 void WandOnboardingScreen::buildLayout() {
     auto& box = kit::dialog(node(), "MAGIC WAND");
     Node& well = kit::well(box, "well", wellRadius).node().sized(kit::metrics::dialogInnerWidth, wellHeight);
+    // The wand and its burst stay in the picture, clear of the words under it.
+    well.masks = true;
     Node& board = well.addChild("boardParent").anchor(Anchor::Bottom).at(0, wellPadding);
     board.sized(DemoSand::cols * cellSize, DemoSand::rows * cellSize).add<DemoSandView>(sand_);
 
