@@ -114,6 +114,20 @@ TEST_F(DialogsTest, ATallScreenShrinksAllButTheInputDialog) {
     EXPECT_FLOAT_EQ(canvas->find("InputDialogSmall")->find("dialog")->scale.x, 1);
 }
 
+TEST_F(DialogsTest, AnUntitledDialogClosesUpOverItsTitle) {
+    const auto height = [this] { return canvas->find("InputDialogSmall")->find("dialog")->size().y; };
+    std::vector<float> heights;
+    for (const char* title : {"Name", "", "Name"}) {
+        open(ScreenType::InputDialogSmall, InputDialogData{.title = title});
+        EXPECT_EQ(isVisible("#title"), *title != 0) << title;
+        heights.push_back(height());
+        pressBack();
+        runSeconds(1);
+    }
+    EXPECT_LT(heights[1], heights[0] - 100);
+    EXPECT_EQ(heights[2], heights[0]);
+}
+
 TEST_F(DialogsTest, ASwitchedOffButtonFadesItsLabel) {
     auto& button = canvas->addChild("button").add<ExButton2>();
     button.Text = button.node().add<Text>("label");

@@ -44,6 +44,11 @@ void Dialog::onCreate() {
     title_->node().sized(metrics::dialogWidth - 240, 110).name = "title";
 }
 
+void Dialog::setTitle(std::string text) {
+    title_->node().setActive(!text.empty());
+    title_->setText(std::move(text));
+}
+
 Button& Dialog::closeButton() {
     Button& close = tapArea(node(), "close");
     close.node().anchor(Anchor::TopRight).at(-8, -8).sized(130, 130).add<LayoutItem>().ignored = true;

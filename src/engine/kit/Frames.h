@@ -21,6 +21,8 @@ public:
 
     operator Node&() const { return node(); }
     Text& title() const { return *title_; }
+    /// Without a title the box closes up over its place.
+    void setTitle(std::string text);
     Image& scrim() const { return scrim_; }
     /// Adds the cross, named "close", in the top right corner.
     Button& closeButton();

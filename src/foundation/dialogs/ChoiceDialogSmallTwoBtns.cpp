@@ -26,7 +26,7 @@ void ChoiceDialogSmallTwoBtns::Init(const std::any& data) {
     for (const ExButton* button : buttons) button->node().setActive(false);
     const auto* choice = unpackRecord<ChoiceDialogSmallTwoBtnsData>(data);
     if (!choice) return;
-    dialog->title().setText(toUpper(choice->title));
+    dialog->setTitle(toUpper(choice->title));
     msgText->setText(choice->message);
     setOnPop(choice->onPop);
 

@@ -16,7 +16,7 @@ void InfoDialogBase::buildLayout() {
 }
 
 void InfoDialogBase::show(const InfoData& info) {
-    dialog->title().setText(toUpper(info.title));
+    dialog->setTitle(toUpper(info.title));
     infoText->setText(info.infoText);
     setOnPop(info.onPop);
 }

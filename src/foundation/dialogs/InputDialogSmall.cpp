@@ -59,7 +59,7 @@ void InputDialogSmall::Init(const std::any& data) {
     inputField->setMasked(request->masked);
     if (!request->inputFieldText.empty()) inputField->setText(request->inputFieldText);
     inputField->placeholder().setText(request->placeHolder);
-    dialogBox->title().setText(request->title);
+    dialogBox->setTitle(request->title);
     minChLimit = request->minCharLimit;
     maxChlimit = request->maxCharLimit;
     invalidValues = request->invalidVals;
