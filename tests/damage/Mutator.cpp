@@ -24,7 +24,7 @@ json parsed(const std::string& text) {
 }
 
 std::string textOf(const json& value) {
-    const std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+    std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
     if (text.find(abyss) == std::string::npos) return text;
     return replaceAll(text, abyss, std::string(abyssDepth, '[') + std::string(abyssDepth, ']'));
 }
