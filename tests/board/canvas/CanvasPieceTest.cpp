@@ -2,6 +2,8 @@
 
 #include "board/canvas/Piece.h"
 #include "board/canvas/StarsManager.h"
+#include "engine/gfx/Bitmap.h"
+#include "engine/gfx/Sprite.h"
 #include "support/FoundationTest.h"
 
 namespace pellora {
@@ -60,6 +62,92 @@ TEST_F(CanvasPieceTest, FollowsADragAndLandsWithItsFirstBlockOnTheTarget) {
     runFrames(2);
     EXPECT_EQ(piece.node().localPosition(), Vec2(110, 105));
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CanvasPieceTest, GrowsWhenHeldAndShrinksBackToItsTrayScale) {
+    deal(ell);
+    piece.ShowAnim();
+    runSeconds(0.25);
+    const float tray = piece.node().scale.x;
+    const auto settledAt = [&](float seconds) {
+        runSeconds(seconds);
+        return piece.node().scale;
+    };
+
+    piece.activate();
+    EXPECT_EQ(settledAt(0.05f), Vec2(1, 1));
+    piece.deactivate();
+    EXPECT_EQ(settledAt(0.05f), Vec2(tray));
+    piece.scaleToInactiveSize();
+    EXPECT_EQ(settledAt(0.15f), Vec2(0.5f));
+    piece.scaleToActiveSize();
+    EXPECT_EQ(settledAt(0.1f), Vec2(1, 1));
+
+    piece.deactivate();
+    runFrames(1);
+    piece.cancelActivationAnimation();
+    EXPECT_EQ(settledAt(0.05f), Vec2(1, 1));
+
+    piece.blockInactiveScale = {0.5f, 0.5f};
+    piece.scaleBlocksToInactiveSize();
+    runSeconds(0.15f);
+    for (const Block* block : piece.blocks) EXPECT_EQ(block->node().scale, Vec2(0.5f));
+    piece.scaleBlocksToActiveSize();
+    runSeconds(0.1f);
+    for (const Block* block : piece.blocks) EXPECT_EQ(block->node().scale, Vec2(1, 1));
+
+    piece.SetupPiece();
+    EXPECT_EQ(piece.node().scale, Vec2(0, 0));
+}
+
+TEST_F(CanvasPieceTest, FitsAnOversizedPieceToThreeQuartersOfItsSlot) {
+    // The ell's block centres span 20 by 10 units.
+    deal(ell);
+    piece.CheckNFixOversize();
+    EXPECT_EQ(piece.node().scale, Vec2(1, 1));
+    EXPECT_EQ(piece.node().size(), Vec2(280, 140));
+
+    slot.sized(20, 10);
+    piece.CheckNFixOversize();
+    EXPECT_EQ(piece.node().scale, Vec2(0.75f));
+    EXPECT_NEAR(piece.node().size().x, 20 / 0.75f, 1e-4);
+
+    piece.updateSize(4, {100, 60});
+    for (const Block* block : piece.blocks) EXPECT_EQ(block->node().size(), Vec2(4, 4));
+    EXPECT_EQ(piece.node().size(), Vec2(200, 120));
+}
+
+TEST_F(CanvasPieceTest, ShowsACollectableAndAStarOnlyOnAnActiveBlock) {
+    deal(ell);
+    deal(IntMatrix(1, 1, 1));
+    const Sprite star = Sprite::fromBitmap(Bitmap({2, 2}));
+    const auto alphaOf = [](const Block& block, const char* layer) {
+        return block.node().find(layer)->get<Image>()->color.a;
+    };
+    Block& used = *piece.blocks[0];
+    Block& spare = *piece.blocks[1];
+
+    used.SetClassicCollectable(star);
+    spare.SetClassicCollectable(star);
+    EXPECT_EQ(alphaOf(used, "star"), 1);
+    EXPECT_EQ(alphaOf(spare, "star"), 0);
+    used.SetClassicCollectable({});
+    EXPECT_EQ(alphaOf(used, "star"), 0);
+    spare.ShowClassicCollectable();
+    EXPECT_EQ(alphaOf(spare, "star"), 1);
+
+    used.SetCollectable(star);
+    EXPECT_EQ(alphaOf(used, "collectable"), 1);
+    EXPECT_EQ(used.node().find("collectable")->get<Image>()->sprite, star);
+    used.SetCollectable({});
+    EXPECT_EQ(alphaOf(used, "collectable"), 0);
+    used.ShowCollectable();
+    EXPECT_EQ(alphaOf(used, "collectable"), 1);
+
+    // A new deal hides them all again.
+    deal(IntMatrix(1, 1, 1));
+    EXPECT_EQ(alphaOf(used, "collectable"), 0);
+    EXPECT_EQ(alphaOf(spare, "star"), 0);
 }
 
 TEST_F(CanvasPieceTest, ATurnedPieceThatIsNotPlacedTurnsBack) {
