@@ -61,6 +61,47 @@ TEST_F(CanvasBoardTest, LaysItsCellsOutAndMapsCornersBackToThem) {
     EXPECT_EQ(sand.GetTile(97, 0), nullptr);
 }
 
+TEST_F(CanvasBoardTest, AnswersWhereItsTopGrainIsAndWhatACellCovers) {
+    EXPECT_EQ(sand.GetHighestPixelPos(), sand.GetTilePosition(0, 0));
+    pile(0, 0, 3, 80, blue);
+    pile(3, 20, 1, 1, red);
+    pile(3, 60, 1, 1, red);
+    EXPECT_EQ(sand.GetHighestPixelPos(), sand.GetTilePosition(3, 20));
+
+    const SimpleBoardTile& cell = sand.cells(5, 7);
+    EXPECT_EQ(sand.GetTileLocalPosition(5, 7), cell.localPosition);
+    EXPECT_EQ(sand.GetTileLocalPosition(-1, 7), Vec2(0, 0));
+    EXPECT_EQ(sand.GetTileLocalPosition(5, 80), Vec2(0, 0));
+    EXPECT_TRUE(cell.DoesContain(cell.localPosition));
+    EXPECT_TRUE(cell.DoesContain(cell.localPosition + 9.9f));
+    EXPECT_FALSE(cell.DoesContain(cell.localPosition + Vec2(10, 0)));
+    EXPECT_FALSE(cell.DoesContain(cell.localPosition - Vec2(0, 0.1f)));
+}
+
+TEST_F(CanvasBoardTest, AFillCoversTheWholeRegionAndTellsWhetherItReachedTheLastColumn) {
+    // A red staircase that touches the right edge only through a diagonal step, and a loose red grain.
+    for (int col = 0; col < 80; ++col) pile(col / 2 % 2, col, 1, 1, red);
+    pile(10, 10, 1, 1, red);
+    Region visited(97, 80, 0);
+    EXPECT_TRUE(sand.IterativeFloodFill(0, 0, red, visited));
+    EXPECT_EQ(sizeOf(visited), 80);
+    EXPECT_FALSE(visited(10, 10));
+
+    Region none(97, 80, 0);
+    EXPECT_FALSE(sand.IterativeFloodFill(0, 0, blue, none));
+    EXPECT_EQ(sizeOf(none), 0);
+    Region loose(97, 80, 0);
+    EXPECT_FALSE(sand.IterativeFloodFill(10, 10, red, loose));
+    EXPECT_EQ(sizeOf(loose), 1);
+
+    sand.AddScore(12, 3, blue, {4, 5});
+    ASSERT_EQ(session().scores.size(), 1);
+    EXPECT_EQ(session().scores[0].points, 12);
+    EXPECT_EQ(session().scores[0].combo, 3);
+    EXPECT_EQ(session().scores[0].color, blue);
+    EXPECT_EQ(session().scores[0].position, Vec2(4, 5));
+}
+
 TEST_F(CanvasBoardTest, DrawsItsGrainsOnlyWhileShown) {
     pile(0, 0, 1, 1, red);
     const auto corner = [this] { return captureNode(sand.node()).at(55, 965); };

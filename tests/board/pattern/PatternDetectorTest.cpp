@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/canvas/CanvasPatterns.h"
+#include "board/pattern/PatternDetector.h"
+#include "engine/core/Log.h"
 
 namespace pellora::PatternDetector {
 namespace {
@@ -61,6 +63,42 @@ TEST(PatternDetectorTest, HeightsStopAtGapsAndEdges) {
     const TileGrid floating = gridOf([](int r, int c) { return r >= 90 || (c == 3 && r < 5); });
     EXPECT_EQ(GetCenterPatternHeight(floating, rows, cols), 7);
     EXPECT_EQ(GetHeight(floating, rows, cols), 5);
+}
+
+TEST(PatternDetectorTest, TellsWhenBothSideThirdsLeadTheCentre) {
+    // 26 x 10 grains on the left, 28 x 10 on the right, none in the centre.
+    const TileGrid walls = gridOf([](int r, int c) { return r < 10 && (c < 26 || c >= 52); });
+    EXPECT_TRUE(AreLeftAndRightMoreFilledThanCenter(walls, rows, cols, 260));
+    EXPECT_FALSE(AreLeftAndRightMoreFilledThanCenter(walls, rows, cols, 261));
+    EXPECT_FALSE(AreLeftAndRightMoreFilledThanCenter(gridOf(flat(0)), rows, cols, 1));
+    EXPECT_TRUE(AreLeftAndRightMoreFilledThanCenter(gridOf(flat(0)), rows, cols, 0));
+}
+
+TEST(PatternDetectorTest, LogsTheCanvasGridInPiecesOfAThousandCharacters) {
+    std::string logged;
+    int pieces = 0;
+    const LogListener listener([&](LogLevel, std::string_view text) {
+        logged += text;
+        ++pieces;
+        EXPECT_LE(text.size(), 1000);
+    });
+    CanvasGrid grid(2, 3);
+    grid(0, 1).cellState = CellState::Occupied;
+    grid(1, 2).cellState = CellState::Destroying;
+    printMatrix(grid);
+    EXPECT_EQ(logged, "    {False, True, False},\n    {False, False, False},\n");
+
+    logged.clear();
+    pieces = 0;
+    printMatrix(gridOf<CanvasGrid>(flat(1)));
+    // A full row is 5 + 80 x 4 + 79 x 2 + 3 characters long, an empty one 5 + 80 x 5 + 79 x 2 + 3.
+    EXPECT_EQ(logged.size(), 486 + 96 * 566);
+    EXPECT_EQ(pieces, static_cast<int>((logged.size() + 999) / 1000));
+
+    logged.clear();
+    pieces = 0;
+    PrintInParts("abcdefg", 3);
+    EXPECT_EQ(std::pair(logged, pieces), std::pair(std::string("abcdefg"), 3));
 }
 
 TEST(PatternDetectorTest, MeasuresTheCanvasGrid) {
