@@ -2,6 +2,7 @@
 #include "board/classic/SubmatrixFinder.h"
 #include "board/classic/ZQComplexityManager.h"
 #include "board/shapes/DifficultyConfigs.h"
+#include "engine/core/Log.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "support/FoundationTest.h"
 
@@ -32,6 +33,19 @@ TEST_F(ClassicDealingTest, EachDrawHalvesItsWeightAndEachTrayStartsAfresh) {
         dealer.getNewPiecesIds(draws);
         EXPECT_EQ(dealer.totalWeight, 2);
     }
+}
+
+TEST_F(ClassicDealingTest, TheDrawCheckCountsTwoIdsUntilTheWeightsRunOut) {
+    auto& dealer = started<ZQComplexityManager>();
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    // Each id is drawn five times before its weight of 20 is halved to nothing.
+    dealer.SetProbabList(20);
+    dealer.testRandomNubmers();
+    dealer.SetProbabList(12);
+    dealer.testRandomNubmers();
+    EXPECT_EQ(lines, (std::vector<std::string>{"18 Count = 5, 10 count = 5, Ratio = 1",
+                                               "18 Count = 0, 10 count = 5, Ratio = 0"}));
 }
 
 TEST_F(ClassicDealingTest, TheFeaturesConfigSetsTheWeightsUnlessItIsFaulty) {
