@@ -95,6 +95,15 @@ TEST_F(OutsideServices, WithoutAnAccountEveryRequestIsRefusedAndNoneLeftUnanswer
     EXPECT_FALSE(answerTo<Answer<Social::Reply>>(social(), &Social::get, "me").ok());
     EXPECT_FALSE(answerTo<Answer<CredentialState>>(appleSignIn(), &AppleSignIn::credentialState, "id").ok());
     EXPECT_FALSE(answerTo<Answer<ReviewInfo>>(review(), &Review::requestInfo).ok());
+    EXPECT_FALSE(answerTo<Answer<AppleCredential>>(appleSignIn(), &AppleSignIn::signIn,
+                                                   AppleSignIn::Scopes{true, true})
+                     .ok());
+    EXPECT_FALSE(answerTo<Outcome>(review(), &Review::launch, ReviewInfo{"token"}).ok());
+    EXPECT_FALSE(appleSignIn().isSupported());
+
+    social().logOut();
+    EXPECT_EQ(social().networkName(), "Social");
+    EXPECT_EQ(social().userId(), "");
 }
 
 }  // namespace
