@@ -138,6 +138,43 @@ TEST_F(SignInTest, AnAppleAccountThatIsNoLongerValidIsSignedOut) {
         startServices();
         EXPECT_EQ(DatabaseManager::GetUserProfile()->loginType, c.loginType) << "case " << &c - cases;
     }
+
+    // A credential revoked later, while the game runs.
+    restart();
+    connectPort<platform::AppleSignIn, FakeApple>();
+    appManager().setupUserProfile();
+    appManager().withoutServerAppleLogin("123456", {});
+    startServices();
+    ASSERT_EQ(DatabaseManager::GetUserProfile()->loginType, LoginTypes::Apple);
+    platform::appleSignIn().credentialRevoked.raise();
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->loginType, LoginTypes::Non);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->emailId, "");
+}
+
+TEST_F(SignInTest, TheGameStandsStillWhileTheSocialNetworkHidesIt) {
+    startServices();
+    appManager().currentScene("SPLASH");
+    runFrames(2);
+    EXPECT_EQ(events("social", "activate_app").size(), 1u);
+    platform::social().gameShown.raise(false);
+    EXPECT_EQ(clocks().timeScale, 0);
+    platform::social().gameShown.raise(true);
+    EXPECT_EQ(clocks().timeScale, 1);
+}
+
+TEST_F(SignInTest, TheTestHelpersWriteTheFixedAppleIds) {
+    connectPort<platform::AppleSignIn, FakeApple>();
+    startServices();
+    reachBestScore(500);
+    appManager().testAppleLogin();
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->loginType, LoginTypes::Apple);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->emailId, "123456");
+
+    appManager().test_checkIfUserAlreadyAppleUser(Constants::Success, cloudProfile(501));
+    EXPECT_EQ(profile().userId, "cloud-id");
+    EXPECT_EQ(profile().currency, 9999);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->emailId, "12345");
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->loginType, LoginTypes::Apple);
 }
 
 }  // namespace
