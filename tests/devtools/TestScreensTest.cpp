@@ -60,6 +60,15 @@ TEST_F(TestScreensTest, HapticRowsFollowTheTableAndWriteBackToIt) {
     EXPECT_EQ(control<Dropdown>("LevelUp-preset").value(), 9);
 }
 
+TEST_F(TestScreensTest, TheTryButtonsPlayTheSampleAsAnEmphasisAndEachPreset) {
+    auto& vibrator = connectPort<platform::Haptics, FakeHaptics>();
+    open(ScreenType::DevHapticControls);
+    tap("#play-emphasis");
+    tap("#play-HeavyImpact");
+    tap("#play-LightImpact");
+    EXPECT_THAT(vibrator.played, ElementsAre("emphasis 0.5 0.5", "HeavyImpact", "LightImpact"));
+}
+
 TEST_F(TestScreensTest, WithoutAmplitudeControlOnlyTheDurationIsOffered) {
     connectPort<platform::Haptics, FakeHaptics>().amplitudeControl = false;
     open(ScreenType::DevHapticControls);
