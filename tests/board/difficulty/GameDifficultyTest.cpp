@@ -1,6 +1,7 @@
 #include "board/difficulty/GameDifficultyManager.h"
 #include "board/progress/GameStatsManager.h"
 #include "board/progress/MilestoneManager.h"
+#include "engine/core/Log.h"
 #include "foundation/json/Json.h"
 #include "support/BoardTest.h"
 
@@ -111,6 +112,23 @@ TEST_F(GameDifficultyTest, ATypeWithoutUsableThresholdsRecalculatesNothing) {
         EXPECT_EQ(levelAt(9999), Easy) << type;
         EXPECT_EQ(manager().GetNextThresholdPercentage(), 0);
     }
+}
+
+TEST_F(GameDifficultyTest, TheAuthoringAidLogsTheEditorSettingsOnOneLine) {
+    manager().editorDifficultyConfigData.fillThresholds = {0.9f, 0.75f, 0.5f};
+    manager().editorDifficultyConfigData.bonusEaseTarget = 0.25f;
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    manager().CreateJsonString();
+
+    ASSERT_EQ(lines.size(), 1u);
+    const std::string prefix = "GameDifficultyManager: CreateJsonString: ";
+    ASSERT_TRUE(lines[0].starts_with(prefix)) << lines[0];
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+    const auto logged = fromJson<DifficultyConfigData>(lines[0].substr(prefix.size()));
+    ASSERT_TRUE(logged);
+    EXPECT_EQ(logged->fillThresholds, (std::vector{0.9f, 0.75f, 0.5f}));
+    EXPECT_EQ(logged->bonusEaseTarget, 0.25f);
 }
 
 TEST_F(GameDifficultyTest, TheLevelAndThresholdsSurviveARestartButTheTypeDoesNot) {

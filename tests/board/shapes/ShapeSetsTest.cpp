@@ -2,6 +2,7 @@
 #include <set>
 
 #include "board/shapes/DifficultyConfigs.h"
+#include "engine/core/Log.h"
 #include "support/EngineTest.h"
 
 namespace pellora {
@@ -43,6 +44,24 @@ TEST_F(ShapeSetsTest, EachSetListsItsShapes) {
 
     DifficultyConfigs::instance().difficultyData.emplace_back().type = GameDifficulty::Extream;
     EXPECT_TRUE(idsOf(GameDifficulty::Extream).empty());
+}
+
+TEST_F(ShapeSetsTest, TheUnusedDifficultSetAndTheSizeCheckFollowTheirLists) {
+    std::vector<int> difficult;
+    for (const BlockDef* block : DifficultyConfigs::GetDifficultShapesList())
+        difficult.push_back(block->shapeID);
+    EXPECT_EQ(difficult, (std::vector{3, 8, 9, 10, 11, 15, 16, 17, 18, 19, 22, 23, 37, 40}));
+
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    DifficultyConfigs& sets = DifficultyConfigs::instance();
+    sets.FindBiggestRowAndCol();
+    // The first shape to reach a size keeps it: 1 x 3, 3 x 1, 5 x 1, 1 x 5, 3 x 3 and 1 x 5 again.
+    sets.pelloraBlockShape = {BlockShape::Straigt3x1, BlockShape::Straigt1x3, BlockShape::Straigt5x1,
+                              BlockShape::Straigt1x5, BlockShape::Square3x3,  BlockShape::Straigt1x5};
+    sets.FindBiggestRowAndCol();
+    EXPECT_EQ(lines, (std::vector<std::string>{"FindBiggestRowAndCol:Row:2:Col4:RowShape:3:ColShape:10",
+                                               "FindBiggestRowAndCol:Row:5:Col5:RowShape:14:ColShape:13"}));
 }
 
 TEST_F(ShapeSetsTest, ADevelopersSelectionIsDealtUntilTheAppEnds) {
