@@ -41,6 +41,49 @@ TEST_F(TrayPiece, ItsGrainsReachTheBoardInPlaceAndColour) {
     EXPECT_EQ(tile(11, 22).baseColor, Cyan);
 }
 
+TEST_F(TrayPiece, TheOtherFitsScaleToTheSlotAndAMoveLandsTheFirstGrainOnTheTarget) {
+    ASSERT_TRUE(deal(IntMatrix(14, 21, 1), {Blue}));
+    const Vec2 slot = scenes().find("tray")->find("slot2")->size();
+    const float blockSize = board().tileSize;
+    const Vec2 usualScale = piece.node().scale;
+    piece.CheckNFixSameSize(3);
+    const float three = piece.scale;
+    piece.CheckNFixSameSize(4);
+    EXPECT_FLOAT_EQ(piece.scale * 4, three * 3);
+    EXPECT_FLOAT_EQ(three, std::min({1.0f, slot.x * globals().slotFillArea / (blockSize * 21),
+                                     slot.y * globals().slotFillArea / (blockSize * 21)}));
+    EXPECT_EQ(piece.node().scale, usualScale) << "only the usual fit scales the piece";
+    deal(IntMatrix(14, 21, 1), {Blue}, BlockShape::Straigt1x4);
+    piece.CheckNFixSameSize(3);
+    EXPECT_FLOAT_EQ(piece.scale, std::min(1.0f, three * 0.7f / globals().slotFillArea));
+
+    // The grain centres of 14 by 21 grains span 20 by 13 grains.
+    piece.CheckNFixOversize();
+    const Vec2 span = Vec2(20, 13) * blockSize;
+    EXPECT_FLOAT_EQ(piece.node().scale.x, std::min({1.0f, 0.75f * slot.x / span.x, 0.75f * slot.y / span.y}));
+    EXPECT_EQ(piece.node().scale.x, piece.node().scale.y);
+
+    const Vec2 firstGrain = piece.blocks[0].position;
+    piece.movePiece({1, 2});
+    runFrames(2);
+    EXPECT_EQ(piece.node().localPosition(), Vec2(1, 2) - firstGrain);
+
+    for (const auto& [shape, square] : {std::pair{IntMatrix{{1, 1}, {1, 1}}, true},
+                                        {IntMatrix{{1}}, true},
+                                        {IntMatrix{{1, 0}, {1, 1}}, false},
+                                        {IntMatrix(2, 3, 1), false}}) {
+        deal(shape, {Red});
+        EXPECT_EQ(piece.isSquarePiece(), square) << shape.rows() << "x" << shape.cols();
+    }
+
+    Block2D grain;
+    grain.setColor(255, 0, 51, 102);
+    EXPECT_EQ(grain.color.r, 1);
+    EXPECT_EQ(grain.color.g, 0);
+    EXPECT_FLOAT_EQ(grain.color.b, 0.2f);
+    EXPECT_FLOAT_EQ(grain.color.a, 0.4f);
+}
+
 TEST_F(TrayPiece, TooFewOrTooManyColoursAreRefused) {
     EXPECT_FALSE(deal({{1, 1}}, {}));
     EXPECT_FALSE(deal({{1, 1}}, {Red, Green, Blue}));

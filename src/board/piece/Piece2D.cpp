@@ -131,7 +131,6 @@ void Piece2D::CheckNFixSize() {
 
 void Piece2D::CheckNFixSameSize(int maxTile) {
     scale = sameSizeScale(dock->size(), shapeId, blockSize, maxTile);
-    node().scale = Vec2(scale);
 }
 
 void Piece2D::CheckNFixOversize() {
