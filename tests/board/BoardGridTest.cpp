@@ -43,8 +43,11 @@ TEST_F(BoardGrid, AnswersHeightQueriesAndRefusesCellsOutside) {
     EXPECT_EQ(board().GetLowestEmptyRow(), 0);
     EXPECT_EQ(board().GetHighestRowNCol(), CellIndex{});
 
+    EXPECT_EQ(board().GetHighestPixelPos(), board().GetTilePosition(0, 0));
+
     fill(0, 5, 3, 2, Red);
     EXPECT_EQ(board().GetHighestRowNCol(), (CellIndex{2, 5}));
+    EXPECT_EQ(board().GetHighestPixelPos(), board().GetTilePosition(2, 5));
     EXPECT_EQ(board().GetLowestEmptyRowInCol(6), 3);
     EXPECT_EQ(board().GetLowestEmptyRowInCol(7), 0);
     EXPECT_FLOAT_EQ(board().GetFilledPercentage(), 6.0f / 7760);
@@ -54,6 +57,18 @@ TEST_F(BoardGrid, AnswersHeightQueriesAndRefusesCellsOutside) {
     EXPECT_EQ(board().GetLowestEmptyRow(), 96);
     EXPECT_EQ(board().GetHighestRowNCol(), (CellIndex{95, 9}));
     EXPECT_TRUE(board().isTileOccupiedAboveLine());
+}
+
+TEST_F(BoardGrid, AFillFollowsDiagonalStepsAndTellsWhetherItReachedTheRightEdge) {
+    for (int col = 0; col < 80; ++col) fill(col / 2 % 2, col, 1, 1, Red);
+    fill(10, 10, 1, 1, Red);
+    Matrix<std::uint8_t> visited(97, 80, 0);
+    EXPECT_TRUE(board().IterativeFloodFill(0, 0, Red, visited));
+    EXPECT_EQ(std::ranges::count(visited, 1), 80);
+    EXPECT_FALSE(visited(10, 10));
+    Matrix<std::uint8_t> other(97, 80, 0);
+    EXPECT_FALSE(board().IterativeFloodFill(0, 0, Blue, other));
+    EXPECT_EQ(std::ranges::count(other, 1), 0);
 }
 
 TEST_F(BoardGrid, APieceFitsOnlyOnStillEmptyCells) {
@@ -68,6 +83,12 @@ TEST_F(BoardGrid, APieceFitsOnlyOnStillEmptyCells) {
     EXPECT_FALSE(board().CanPlacePiece(hook, 0, 0));
     runSeconds(2);
     EXPECT_TRUE(board().CanPlacePiece(hook, 0, 0));
+    tile(1, 1).BlinkTile(0.5f);
+    runSeconds(0.4);
+    EXPECT_TRUE(board().CanPlacePiece(hook, 0, 0)) << "not blinking yet";
+    runSeconds(0.2);
+    EXPECT_FALSE(board().CanPlacePiece(hook, 0, 0));
+    runSeconds(2);
     board().gameOverFlag = true;
     EXPECT_FALSE(board().CanPlacePiece(hook, 0, 0));
 }
