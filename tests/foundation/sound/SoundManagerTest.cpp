@@ -160,6 +160,37 @@ TEST_F(SoundManagerTest, TheMusicFollowsItsSwitchAndIsNotRestarted) {
     EXPECT_TRUE(playing().empty());
 }
 
+TEST_F(SoundManagerTest, TheMusicPausesAndFadesBackIn) {
+    sound->PlayMusic();
+    AudioSource* music = nullptr;
+    for (AudioSource* source : sources()) {
+        if (source->isPlaying() && source->clip->name == "musicSound") music = source;
+    }
+    ASSERT_NE(music, nullptr);
+    sound->PauseMusic();
+    EXPECT_TRUE(playing().empty());
+
+    sound->PlayMusic();
+    music->volume = 0.1f;
+    sound->FadeInBGMusic();
+    runSeconds(0.5);
+    EXPECT_GT(music->volume, 0.1f);
+    EXPECT_LT(music->volume, 0.9f);
+    runSeconds(0.6);
+    EXPECT_FLOAT_EQ(music->volume, 0.9f);
+    EXPECT_THAT(playing(), ElementsAre("musicSound"));
+}
+
+TEST_F(SoundManagerTest, TheEffectsThatNothingPlaysYetHaveTheirClips) {
+    sound->PlayBlockPlacedSound(1);
+    sound->PlayGameEndSound(1);
+    sound->PlayMatallicSound(1);
+    EXPECT_THAT(playing(), UnorderedElementsAre("blockPlacedSound", "gameEndSound", "matallicSound"));
+    settings.sounds = false;
+    sound->PlayGameEndSound(1);
+    EXPECT_EQ(spy.count("gameEndSound"), 1);
+}
+
 TEST_F(SoundManagerTest, TheSwitchesAreReadAgainAfterAnAdAndOnAChangeOfFocus) {
     platform::prefs().setInt(SettingKeys::sounds, 0);
     for (const EvtType closed : {EvtType::OnInterstitialClosed, EvtType::OnRvClosed}) {
