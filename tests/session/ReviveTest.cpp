@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "board/difficulty/GameDifficultyManager.h"
@@ -150,6 +153,35 @@ TEST_F(Revive, ASingleColourLeftAtTheLineDoesNotLockTheGame) {
     board().gameOverFlag = true;
     reviveBy(1);
     EXPECT_TRUE(runUntil([] { return !board().isTileOccupiedAboveLine(); }));
+}
+
+TEST_F(Revive, TheRandomTilesStrategyOnlyCountsItsTarget) {
+    globals().ReviveTargetFillPercentage = 0.5f;
+    fill(0, 0, 10, 80, SandColor::Red);
+    // Half of four fifths of 7,760 cells.
+    EXPECT_EQ(ReviveRemoveRandomTiles(), 3104);
+    EXPECT_EQ(board().GetTilesWithSameColor(SandColor::Red).size(), 800u);
+}
+
+TEST_F(Revive, TheUnusedColourAndShadeDrawsKeepToThePalette) {
+    std::map<float, int> shades;
+    std::set<int> colors;
+    const std::vector<SandColorData>& palette = gameScreen().blockColorData;
+    for (int draw = 0; draw < 2000; ++draw) {
+        ++shades[gameScreen().GetDarkenFactor()];
+        const Color drawn = game().GetRandomColor();
+        const auto entry = std::ranges::find(palette, drawn, &SandColorData::color);
+        colors.insert(entry == palette.end() ? -1 : static_cast<int>(entry - palette.begin()));
+    }
+    EXPECT_EQ(colors, (std::set{0, 1, 2, 3})) << "the four colours of a new game";
+    ASSERT_EQ(shades.size(), 3u);
+    EXPECT_NEAR(shades[0.8f], 200, 60);
+    EXPECT_NEAR(shades[0.9f], 200, 60);
+    EXPECT_NEAR(shades[1.0f], 1600, 80);
+
+    profile().setScore(120);
+    game().TestingScoreZero();
+    EXPECT_EQ(profile().score(), 0);
 }
 
 }  // namespace
