@@ -5,6 +5,7 @@
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/store/DatabaseManager.h"
+#include "foundation/util/Utillites.h"
 #include "support/FakeServices.h"
 #include "support/PlatformTest.h"
 
@@ -125,6 +126,22 @@ TEST_F(StoreTest, TheCatalogueFallsBackOnlyWhenNoneIsStored) {
         prefs().setString(catalogueKey, text);
         EXPECT_EQ(GetIAPProductList().size(), count) << text;
     }
+}
+
+TEST_F(StoreTest, APlatformSwitchForgetsTheStoredConfigAndCatalogue) {
+    EXPECT_EQ(Utillites::getCurrentPlatformCode(), "100");
+    SaveFeaturesConfig({{.type = 19, .title = "first"}});
+    SaveIAPConfig({{.productId = "only"}});
+    SaveUserProfile(newPlayer());
+    deleteFCOnPlateformSwitch();
+    EXPECT_FALSE(prefs().hasKey(featuresConfigKey));
+    EXPECT_FALSE(prefs().hasKey(catalogueKey));
+    EXPECT_TRUE(prefs().hasKey(profileKey));
+
+    restart();
+    EXPECT_TRUE(GetFeaturesConfig(FeaturesTypes::GameParam));
+    EXPECT_TRUE(GetIAPProductById("pellora4"));
+    EXPECT_FALSE(GetIAPProductById("only"));
 }
 
 TEST_F(StoreTest, DamagedDocumentsCountAsAbsentAndAreKeptAside) {
