@@ -147,6 +147,32 @@ TEST_F(ScreenStackTest, AHiddenBannerStaysHiddenUntilTheStackIsEmpty) {
     EXPECT_FALSE(services().bannerShown);
 }
 
+TEST_F(ScreenStackTest, ABannerThatNobodyAskedForIsTakenDown) {
+    screens().onBannerLoaded();
+    EXPECT_TRUE(services().bannerShown) << "asked for during play";
+
+    showPanel(SceneName::Home);
+    screens().updateAds();
+    services().bannerShown = true;  // a late answer to the request
+    screens().onBannerLoaded();
+    EXPECT_FALSE(services().bannerShown);
+}
+
+TEST_F(ScreenStackTest, TheLineUpAidCopiesEachTemplateToTheRightWithoutRegisteringIt) {
+    const auto named = [](const char* name) {
+        return [name](Node& parent) -> Node& { return parent.addChild(name); };
+    };
+    screens().prefabsclass = {{.type = Type::Settings, .obj = named("first")},
+                              {.type = Type::Loader},
+                              {.type = Type::ShopManager, .obj = named("second")}};
+    screens().CreateAllScreens();
+    ASSERT_NE(canvas->find("first"), nullptr);
+    ASSERT_NE(canvas->find("second"), nullptr);
+    EXPECT_EQ(canvas->find("first")->localPosition(), Vec2(1200, 0));
+    EXPECT_EQ(canvas->find("second")->localPosition(), Vec2(2400, 0));
+    EXPECT_EQ(screens().stackCount(), 0);
+}
+
 TEST_F(ScreenStackTest, TheBlockingScreenIsShownOnceAndLeavesTheApp) {
     screens().blockingPrefab = templateOf<BlockingScreen>("blocking");
     screens().showGameBlockScreen();
