@@ -1,5 +1,6 @@
 #include "services/ads/AdMediationManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
 #include "foundation/core/EventBusManager.h"
@@ -174,7 +175,9 @@ bool AdMediationManager::isInterstitialLoaded() const {
 }
 
 bool AdMediationManager::checkIfINTAdExpired() const {
-    return isInterstitialLoaded() && globals().INT_EXPIRE_DT < clocks().now();
+    const bool expired = isInterstitialLoaded() && globals().INT_EXPIRE_DT < clocks().now();
+    if (expired) logInfo("******** INT AD Has Been Expired *********");
+    return expired;
 }
 
 void AdMediationManager::showInterstitial() const {

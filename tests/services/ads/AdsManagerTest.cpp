@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Log.h"
 #include "platform/ads/Ads.h"
 #include "services/ads/AdMediationManager.h"
 #include "services/ads/AdRules.h"
@@ -96,6 +97,30 @@ TEST_F(AdsTest, AWatchedVideoPaysOnceAndHoldsInterstitialsBack) {
     EXPECT_FALSE(ads().doShowIntersialForGame("GameOver"));
     runSeconds(16);
     EXPECT_TRUE(ads().doShowIntersialForGame("GameOver"));
+}
+
+TEST_F(AdsTest, TheDormantChecksAnswerFromTheLoadedAdsAndTheConfig) {
+    std::vector<int> asked;
+    ads().requestRewardBaseAd([&](int status) { asked.push_back(status); });
+    EXPECT_FALSE(AdMediationManager::instance().checkIfINTAdExpired());
+    startServices();
+    skipHours(1);
+    ads().requestRewardBaseAd([&](int status) { asked.push_back(status); });
+    EXPECT_THAT(asked, ElementsAre(-100, 100));
+    count(EvtType::VideoAdExpired);
+    ads().onRewardedVideoExpired();
+    EXPECT_EQ(published, 1);
+
+    setLogEnabled(true);  // as for a developer
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view text) { lines.emplace_back(text); });
+    EXPECT_TRUE(AdMediationManager::instance().checkIfINTAdExpired()) << "a month before the install";
+    ads().CheckFeatureConfig();
+    EXPECT_THAT(lines,
+                ElementsAre("******** INT AD Has Been Expired *********",
+                            "****************** Ad Interval Min Time : 60 - Ad after install seconds : 120",
+                            "****************** Ad after background Seconds : 180 - Ad break Interval : 0"));
+    EXPECT_FALSE(AdMediationManager::instance().BannerSize().empty());
 }
 
 TEST_F(AdsTest, AVideoClosedEarlyPaysNothing) {
