@@ -86,7 +86,21 @@ TEST_F(PauseScreenTest, TheOlderDialogSwitchesMusicAndStopsThePlayTime) {
     open();
     tap("#music");
     EXPECT_EQ(musicChanges, 1);
-    runSeconds(5);
+    globals().gameSettings.sounds = globals().gameSettings.vibrate = true;
+    tap("#sound");
+    tap("#vibration");
+    EXPECT_FALSE(globals().gameSettings.sounds || globals().gameSettings.vibrate);
+    EXPECT_EQ(platform::prefs().getInt("sounds", -1), 0);
+    EXPECT_EQ(platform::prefs().getInt("vibrate", -1), 0);
+    EXPECT_EQ(audio().masterVolume, 1) << "the older dialog leaves the volume alone";
+    EXPECT_EQ(musicChanges, 1);
+
+    tap("#restart");
+    waitFor("YES");
+    tap("NO");
+    runSeconds(1);
+    EXPECT_EQ(screens().stackedScreens(), std::vector{ScreenType::PauseScreen});
+    runSeconds(4);
     pressBack();
     runSeconds(2);
     EXPECT_NEAR(stats.GetTotalTime(TimeStatsType::GamePlayTime), 2, 0.1);
