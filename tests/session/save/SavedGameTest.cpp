@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "board/prefill/PrefilledBoardImageDecoder.h"
@@ -110,6 +112,9 @@ TEST_F(SavedGame, CanBeGivenAScoreOrEmptied) {
     saves().Reset();
     runFrames(2);
     EXPECT_EQ(files().read(saveFile), R"({"score":0,"comboCount":0,"pieces":[],"tiles":[]})");
+    const std::filesystem::path path = GameDataManager::GetSaveFilePath();
+    EXPECT_EQ(path.filename(), "gamedata.sav");
+    EXPECT_TRUE(std::filesystem::exists(path));
     EXPECT_FALSE(saves().HaveGameData());
     EXPECT_FALSE(saves().DoesOldFileExist());
 }
