@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "board/theme/ThemeManager.h"
@@ -104,6 +106,19 @@ TEST_F(TutorialTest, AReplayGivesTheRunningGameBack) {
     EXPECT_FALSE(tutorial().isVisualTutorialRunning);
     EXPECT_EQ(picture(), before);
     EXPECT_EQ(piece(2).shapeId, shape);
+}
+
+TEST_F(TutorialTest, TheAuthoringColourHelpersUseThePaletteAndTheGrainShades) {
+    EXPECT_EQ(TutorialManager::GetColor(SandColor::Blue), gameScreen().GetBaseColorFromEnum(SandColor::Blue));
+    const Color base(0.5f, 1, 0.25f, 0.5f);
+    std::set<float> shades;
+    for (int draw = 0; draw < 300; ++draw) {
+        const Color shaded = TutorialManager::GetPixelColor(base);
+        EXPECT_EQ(shaded.a, 0.5f);
+        EXPECT_FLOAT_EQ(shaded.g, 2 * shaded.r);
+        shades.insert(shaded.g);
+    }
+    EXPECT_EQ(shades, (std::set{0.8f, 0.9f, 1.0f}));
 }
 
 TEST_F(TutorialTest, APictureTakenFromTheBoardPassesTheCheckOncePadded) {
