@@ -71,6 +71,56 @@ TEST(SandRules, OnePassMovesEachGrainDownElseRightElseLeft) {
     }
 }
 
+/// The rule as plainly as it can be said, against which the quick pass is held.
+SettleResult settleCellByCell(Matrix<Cell>& grid) {
+    const auto isEmpty = [](const Cell& cell) { return cell.cellState == CellState::Empty; };
+    const auto isFree = [&](const Cell& cell) { return isEmpty(cell) && !cell.holdsFallingGrain; };
+    SettleResult result;
+    for (int row = 0; row < grid.rows(); ++row) {
+        for (int col = 0; col < grid.cols(); ++col) {
+            Cell& grain = grid(row, col);
+            if (!isOccupied(grain)) continue;
+            ++result.occupiedCount;
+            if (row == 0 || !detail::settleTarget(grid, row, col, isEmpty)) continue;
+            Cell* const target = detail::settleTarget(grid, row, col, isFree);
+            if (!target) {
+                result.heldUp = true;
+                continue;
+            }
+            grain.cellState = CellState::Empty;
+            target->cellState = CellState::Occupied;
+            carry(grain, *target);
+            result.moved = true;
+        }
+    }
+    return result;
+}
+
+TEST(SandRules, TheQuickPassMovesWhatTheCellByCellRuleMoves) {
+    Random dice(7);
+    for (int round = 0; round < 300; ++round) {
+        Matrix<Cell> quick(dice.range(1, 16), dice.range(1, 16));
+        for (Cell& cell : quick) {
+            const int kind = dice.range(0, 9);
+            cell.cellState = kind < 4    ? CellState::Empty
+                             : kind == 4 ? CellState::Destroying
+                                         : CellState::Occupied;
+            cell.holdsFallingGrain = kind == 0;
+            cell.baseColor = cell.cellState == CellState::Occupied ? static_cast<char>('a' + kind) : '.';
+        }
+        Matrix<Cell> plain = quick;
+        SCOPED_TRACE(round);
+        for (int pass = 0; pass < 4; ++pass) {
+            const SettleResult fast = settlePass(quick, carry);
+            const SettleResult slow = settleCellByCell(plain);
+            ASSERT_EQ(pictureOf(quick), pictureOf(plain)) << "pass " << pass;
+            EXPECT_EQ(fast.moved, slow.moved);
+            EXPECT_EQ(fast.heldUp, slow.heldUp);
+            EXPECT_EQ(fast.occupiedCount, slow.occupiedCount);
+        }
+    }
+}
+
 TEST(SandRules, APieceShearsAsItLands) {
     Matrix<Cell> grid = gridOf({"***", "...", ".a."});
     std::vector<Cell*> grains = {&grid(2, 0), &grid(2, 1), &grid(2, 2)};
