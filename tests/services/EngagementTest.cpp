@@ -3,6 +3,7 @@
 #include "board/progress/MilestoneManager.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/UIGlobals.h"
+#include "support/PostgresServer.h"
 #include "support/ServicesTest.h"
 
 namespace pellora {
@@ -153,6 +154,61 @@ TEST_F(EngagementTest, AnUnreadableGiftIsNoneAndAFailedReadIsNotAnswered) {
     platform::settings().online = false;
     EXPECT_EQ(hasGift(), std::nullopt);
 }
+
+enum class Store { CloudDb, Postgres };
+
+/// A gift is a document that anyone who reaches the database may have written.
+class StrangersGiftTest : public EngagementTest, public testing::WithParamInterface<Store> {
+protected:
+    StrangersGiftTest() {
+        if (GetParam() == Store::CloudDb) return;
+        writeSettings({{"cloudUrl", server.emplace().url()}});
+        restart();
+        startServices();
+    }
+
+    std::optional<PostgresServer> server;
+};
+
+TEST_P(StrangersGiftTest, OnlyWholeAmountsFromZeroUpAreGranted) {
+    // A player's game logs nothing; a developer's does.
+    setLogEnabled(true);
+    std::vector<std::string> warnings;
+    const LogListener listener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) warnings.emplace_back(text);
+    });
+    profile().currency = 50;
+    profile().setScore(1'000);
+    profile().maxScore = 1'000;
+
+    const nlohmann::json refused[] = {-1'000'000, 1e308, "x", 2'147'483'648, 2.5, nullptr};
+    for (const nlohmann::json& amount : refused) {
+        leaveGift({{"coins", amount}, {"score", amount}});
+        EXPECT_EQ(hasGift(), false) << amount;
+        leaveGift({{"Coins", amount}, {"score", amount}, {"isAdFree", Status::YES}});
+        ASSERT_EQ(hasGift(), true) << amount;
+        app.ApplyDataRestore();
+
+        const auto stored = DatabaseManager::GetUserProfile();
+        EXPECT_EQ(stored->currency, 50) << amount;
+        EXPECT_EQ(stored->maxScore, 1'000) << amount;
+        EXPECT_EQ(stored->isAddFree, Status::YES) << amount;
+        EXPECT_EQ(hasGift(), false) << amount;
+    }
+    EXPECT_THAT(warnings, testing::Contains("GetUserGift: ignored Coins = -1000000"));
+    EXPECT_THAT(warnings, testing::Contains("GetUserGift: ignored score = \"x\""));
+
+    leaveGift({{"coins", 0}, {"score", 2'147'483'647}});
+    ASSERT_EQ(hasGift(), true);
+    app.ApplyDataRestore();
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, 50);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->maxScore, 2'147'483'647);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStores, StrangersGiftTest, testing::Values(Store::CloudDb, Store::Postgres),
+                         [](const auto& info) {
+                             return info.param == Store::CloudDb ? "CloudDb" : "Postgres";
+                         });
 
 }  // namespace
 }  // namespace pellora

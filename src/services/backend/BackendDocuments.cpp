@@ -1,4 +1,6 @@
 // The document operations of `BackendManager`.
+#include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "foundation/util/Saturating.h"
 #include "platform/cloud/Cloud.h"
 #include "services/backend/BackendManager.h"
@@ -63,6 +65,35 @@ Query visibleProfiles(const std::string& collection) {
 Query profileOf(const std::string& userId) {
     return BackendManager::CreateQuery(Tags::ProfileCollectionTag, {{Tags::UserIdTag, userId}});
 }
+
+/// Whether a gift's field holds a number that may be granted. Gems and a score are added to the profile, so
+/// they count only from 0 up; `Status::NO` still means none.
+bool grantable(std::string_view key, const platform::Fields& value) {
+    const std::optional<int> number = fromJson<int>(value.dump());
+    if (!number) return false;
+    const bool amount = equalsIgnoreCase(key, "coins") || equalsIgnoreCase(key, "score");
+    return !amount || *number >= 0 || *number == Status::NO;
+}
+
+/// Anyone who reaches the database may have written the gift: each field that cannot be granted is left out
+/// and logged, and the others still count.
+std::optional<UserDataRestoreDef> readGift(const Document& document) {
+    if (!document.fields.is_object()) return std::nullopt;
+    platform::Fields fields = document.fields;
+    std::vector<std::string> refused;
+    UserDataRestoreDef().forEachField([&](std::string_view key, const auto& /*default*/) {
+        for (const auto& [name, value] : fields.items()) {
+            if (equalsIgnoreCase(name, key) && !grantable(key, value)) refused.push_back(name);
+        }
+    });
+    for (const std::string& name : refused) {
+        const std::string value = fields[name].dump();
+        logWarning("GetUserGift: ignored {} = {}", name,
+                   value.size() > 40 ? value.substr(0, 40) + "..." : value);
+        fields.erase(name);
+    }
+    return fromJson<UserDataRestoreDef>(fields.dump());
+}
 }  // namespace
 
 void BackendManager::GetUserGift(const std::string& userId, Lifetime owner,
@@ -71,7 +102,7 @@ void BackendManager::GetUserGift(const std::string& userId, Lifetime owner,
     if (!cloud) return debugLog(fmt::format("GetUserGift: {}", noDatabase), true);
     const auto onRead = [then = std::move(onCompletes)](const Answer<std::optional<Document>>& answer) {
         if (answer.error) return debugLog("GetUserGift: " + *answer.error, true);
-        if (then) then(answer.value ? SnapshotToT<UserDataRestoreDef>(*answer.value) : std::nullopt);
+        if (then) then(answer.value ? readGift(*answer.value) : std::nullopt);
     };
     cloud->get(Tags::UserDataRestoreCollectionTag, userId, std::move(owner), onRead);
 }
