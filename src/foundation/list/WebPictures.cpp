@@ -4,6 +4,7 @@
 #include "engine/core/Worker.h"
 #include "platform/Settings.h"
 #include "platform/net/Http.h"
+#include "platform/net/Url.h"
 #include "platform/storage/Files.h"
 
 namespace pellora {
@@ -13,6 +14,9 @@ namespace {
 constexpr std::string_view idCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
 /// Pixels. A list holds a hundred pictures, each of a size that a stranger chose.
 constexpr int largestSide = 256;
+/// Of each download, which a stranger may have chosen: a board shows a hundred at once.
+constexpr size_t largestDownload = 1 << 20;
+constexpr double downloadSeconds = 8;
 
 struct Decoder : Worker {
     Decoder() : Worker(AtEnd::Drop) {}
@@ -46,7 +50,16 @@ void finishDownload(const Load& load, std::optional<Bitmap> picture) {
 }
 
 void DownloadImage(const Load& load) {
-    platform::http().get({.url = load.url}, load.owner, [load](platform::HttpResponse response) {
+    // Players choose their pictures' addresses, and the game of everybody who looks at a board fetches them:
+    // only the social network is asked, so that nobody learns who looks, or sends games elsewhere.
+    if (!platform::isUnder(load.url, platform::settings().socialGraphUrl)) {
+        return logWarning("Image download refused: not a picture of the social network");
+    }
+    const platform::HttpRequest request{.url = load.url,
+                                        .timeLimitSeconds = downloadSeconds,
+                                        .sizeLimit = largestDownload,
+                                        .fromStranger = true};
+    platform::http().get(request, load.owner, [load](platform::HttpResponse response) {
         if (!response.ok()) return logWarning("Image download failed: {}", response.error);
         if (response.body.size() < load.minBytes) return;
         decode(std::move(response.body), load.owner, std::bind_front(finishDownload, load));

@@ -16,6 +16,10 @@ struct HttpRequest {
     double timeLimitSeconds = 15;
     /// Bytes of body, after decompression.
     size_t sizeLimit = 4 << 20;
+    /// For an address that another player chose: only https, also for redirects, and no connection to this
+    /// machine or a private network. Each connection's address is checked after the name lookup, so a name
+    /// that leads there fails too. No proxy is used, since it would make the lookup.
+    bool fromStranger = false;
 };
 
 struct HttpResponse {

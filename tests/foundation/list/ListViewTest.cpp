@@ -20,11 +20,11 @@ const std::string graph = "https://graph.facebook.com/";
 
 /// Holds each request until the test answers it.
 struct HeldHttp : platform::Http {
-    std::vector<std::string> urls;
+    std::vector<platform::HttpRequest> requests;
     std::vector<Callback> answers;
 
     platform::HttpCall get(platform::HttpRequest request, Lifetime owner, Callback answer) override {
-        urls.push_back(request.url);
+        requests.push_back(request);
         answers.emplace_back(ownedBy(std::move(owner), std::move(answer)));
         return {};
     }
@@ -176,8 +176,8 @@ TEST_F(ListViewTest, ThePlayersRowIsPinnedToTheEdgeThatItHasPassed) {
 }
 
 TEST_F(ListViewTest, ARowShowsOnlyTheDownloadThatItStillWants) {
-    fillWith({.leftImage1Url = "https://example.com/old.png"});
-    fillWith({.leftImage1Url = "https://example.com/new.png"});
+    fillWith({.leftImage1Url = graph + "old.png"});
+    fillWith({.leftImage1Url = graph + "new.png"});
     answer(0, 10);
     EXPECT_EQ(row(0).leftImage->sprite, list->playerPlaceHolder);
     answer(1, 2000);
@@ -192,7 +192,7 @@ TEST_F(ListViewTest, ASocialPictureIsFetchedOnceUnlessItsFileIsDamaged) {
     fillWith(item);
     runFrames(1);
     EXPECT_EQ(pictureWidth(), 10);
-    EXPECT_EQ(web.urls.size(), 1u);
+    EXPECT_EQ(web.requests.size(), 1u);
 
     platform::files().write("Images/42.jpg", "damaged");
     fillWith(item);
@@ -215,6 +215,24 @@ TEST_F(ListViewTest, AFailedDownloadLeavesThePlaceholderAndAWarning) {
     }
     EXPECT_THAT(warnings, ElementsAre("Image download failed: Timeout", "Invalid image data."));
     EXPECT_TRUE(platform::files().list(pictureFolder).empty());
+}
+
+TEST_F(ListViewTest, OnlyTheSocialNetworkIsAskedForAPlayersPicture) {
+    for (const char* url :
+         {"http://127.0.0.1:8765/track.png?who=42", "https://example.com/42.png",
+          "http://graph.facebook.com/42/picture?", "https://graph.facebook.com.example.com/42/picture?",
+          "https://graph.facebook.com:8443/42/picture?", "file:///etc/passwd"}) {
+        fillWith({.leftImage1Url = url});
+        runFrames(1);
+        EXPECT_EQ(row(0).leftImage->sprite, list->playerPlaceHolder) << url;
+    }
+    EXPECT_TRUE(web.requests.empty());
+
+    fillWith({.leftImage1Url = graph + "42/picture?"});
+    ASSERT_EQ(web.requests.size(), 1u);
+    EXPECT_TRUE(web.requests[0].fromStranger);
+    EXPECT_EQ(web.requests[0].sizeLimit, 1u << 20);
+    EXPECT_EQ(web.requests[0].timeLimitSeconds, 8);
 }
 
 TEST_F(ListViewTest, OnlyAPlainIdAtTheSocialNetworkNamesAFile) {

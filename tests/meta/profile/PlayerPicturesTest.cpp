@@ -54,10 +54,13 @@ TEST_F(PlayerPicturesTest, AnAddressCannotNameAFileOutsideThePictureFolder) {
 }
 
 TEST_F(PlayerPicturesTest, DownloadsAreShownAndKeptAsAsked) {
-    WebServer server;
-    server.Get(".*", [](const httplib::Request&, httplib::Response& response) {
+    SecureWebServer server;
+    std::atomic<int> requests = 0;
+    server.Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+        ++requests;
         response.set_content(Bitmap({4, 4}, {255, 0, 0, 255}).encodePng(), "image/png");
     });
+    connectPort<platform::Http, platform::CurlHttp>(server.asPublicServer());
     platform::settings().socialGraphUrl = server.url("/");
     auto& image = canvas->addChild("picture").add<Image>();
     const auto arrives = [&] {
@@ -82,6 +85,14 @@ TEST_F(PlayerPicturesTest, DownloadsAreShownAndKeptAsAsked) {
     entry.GetUserImage("2", true);
     EXPECT_TRUE(arrives());
     EXPECT_TRUE(isKept(2));
+    EXPECT_EQ(requests, 4);
+
+    // The game itself never reaches a server on this machine, even one that it trusts.
+    connectPort<platform::Http, platform::CurlHttp>(
+        platform::HttpReach{.certificates = server.certificatePem()});
+    entry.GetUserImage("3", true);
+    EXPECT_FALSE(arrives());
+    EXPECT_EQ(requests, 4);
 }
 
 TEST_F(PlayerPicturesTest, AFullFolderKeepsTheMostRecentlyUsed) {
