@@ -1,6 +1,7 @@
 #include <glm/common.hpp>
 
 #include "engine/gfx/Text.h"
+#include "engine/gfx/text/GlyphLibrary.h"
 #include "support/DrawingTest.h"
 
 namespace pellora {
@@ -125,6 +126,45 @@ TEST_F(Texts, OtherFontsFillInAndFlagsAreOnePictureInTheirOwnColours) {
     EXPECT_LT(ink().size().x, 70);
     EXPECT_GT(at(-20, 0).b, 100);
     EXPECT_GT(at(20, 0).r, 200);
+}
+
+TEST_F(Texts, NamesInOtherScriptsComeFromTheFaceClosestToOurs) {
+    const auto faceFile = [](Font font, const char* letter) {
+        return std::string(glyphLibrary().glyph(font, letter).fontFile);
+    };
+    struct Case {
+        Font font;
+        const char* letter;
+        const char* file;
+    };
+    for (const auto& [font, letter, file] : {
+             Case{Font::DosisExtraBold, "K", "Dosis-ExtraBold.otf"},
+             Case{Font::DosisExtraBold, "Ж", "Cantarell-ExtraBold.otf"},
+             Case{Font::DosisExtraBold, "Ω", "Cantarell-ExtraBold.otf"},
+             Case{Font::DosisBold, "Ж", "Cantarell-Bold.otf"},
+             Case{Font::QuicksandBold, "λ", "Cantarell-Bold.otf"},
+             Case{Font::DosisMedium, "Ж", "Cantarell-Regular.otf"},
+             Case{Font::DosisExtraBold, "Ժ", "DejaVuSans-Bold.ttf"},
+             Case{Font::DosisExtraBold, "ש", "DejaVuSans-Bold.ttf"},
+             Case{Font::DosisExtraBold, "한", "wqy-microhei.ttc"},
+             Case{Font::DejaVuSans, "Ж", "DejaVuSans.ttf"},
+             Case{Font::DejaVuSansMono, "Ж", "DejaVuSansMono.ttf"},
+         }) {
+        EXPECT_EQ(faceFile(font, letter), file) << letter;
+    }
+    // Thai is shown as the placeholder.
+    EXPECT_EQ(glyphLibrary().glyph(Font::DosisExtraBold, "ส").character, "\uFFFD");
+}
+
+TEST_F(Texts, TheZeroIsAPlainOvalAtEverySize) {
+    text.setText("0");
+    for (const float size : {40.0f, 150.0f}) {
+        text.fontSize = size;
+        const Rect zero = ink();
+        ASSERT_GT(zero.size().y, size / 2);
+        const Vec2i middle = glm::floor(zero.centre());
+        EXPECT_EQ(at(middle.x, middle.y), Pixel::from(black)) << size;
+    }
 }
 
 TEST_F(Texts, CaretsStandBetweenWholeCharacters) {

@@ -2,8 +2,8 @@
 
 namespace pellora {
 
-/// A character that the font lacks is taken from DejaVu Sans, an East Asian font, the icons or the colour
-/// emoji.
+/// A character that the font lacks is taken from Cantarell (for the Dosis and Quicksand faces), DejaVu Sans,
+/// an East Asian font, the icons or the colour emoji.
 enum class Font {
     /// Whatever `defaultFont` is at the moment.
     Default,

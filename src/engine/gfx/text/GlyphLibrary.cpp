@@ -1,6 +1,8 @@
 #include "engine/gfx/text/GlyphLibrary.h"
 
+#include <algorithm>
 #include <bit>
+#include <queue>
 
 #include <unicode/uchar.h>
 
@@ -40,6 +42,67 @@ const char* fileOf(Font font) {
         case Font::Icons: break;
     }
     return "FontAwesome.otf";
+}
+
+/// Cyrillic, Greek and the Latin letters that our own faces lack come from Cantarell, whose weights and soft
+/// curves stand closest to theirs. None for the plain faces, which cover those scripts themselves.
+const char* companionFileOf(Font font) {
+    switch (font) {
+        case Font::Default:
+        case Font::DosisExtraBold: return "Cantarell-ExtraBold.otf";
+        case Font::DosisBold:
+        case Font::QuicksandBold: return "Cantarell-Bold.otf";
+        case Font::DosisMedium: return "Cantarell-Regular.otf";
+        case Font::DejaVuSans:
+        case Font::DejaVuSansMono:
+        case Font::Icons: break;
+    }
+    return nullptr;
+}
+
+/// Dosis draws a dot in its zero, which reads as a different digit at large sizes beside the plain zeros of
+/// the other faces. Its zero is shown as the plain oval.
+bool hasDottedZero(Font font, const char* file) {
+    return std::string_view(file) == fileOf(font) &&
+           (font == Font::DosisExtraBold || font == Font::DosisBold || font == Font::DosisMedium);
+}
+
+/// Keeps only the largest patch of ink, 8-connected, and clears the rest.
+void keepLargestPatch(GlyphMask& mask) {
+    const int width = mask.size.x;
+    const int height = mask.size.y;
+    std::vector<int> patchOf(mask.coverage.size(), -1);
+    std::vector<int> patchSizes;
+    std::queue<int> open;
+    for (int start = 0; start < width * height; ++start) {
+        if (mask.coverage[start] == 0 || patchOf[start] >= 0) continue;
+        const int patch = static_cast<int>(patchSizes.size());
+        patchSizes.push_back(0);
+        patchOf[start] = patch;
+        open.push(start);
+        while (!open.empty()) {
+            const int at = open.front();
+            open.pop();
+            ++patchSizes[patch];
+            const int x = at % width;
+            const int y = at / width;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (x + dx < 0 || x + dx >= width || y + dy < 0 || y + dy >= height) continue;
+                    const int next = at + dy * width + dx;
+                    if (mask.coverage[next] == 0 || patchOf[next] >= 0) continue;
+                    patchOf[next] = patch;
+                    open.push(next);
+                }
+            }
+        }
+    }
+    if (patchSizes.size() < 2) return;
+    const auto largest =
+        static_cast<int>(std::max_element(patchSizes.begin(), patchSizes.end()) - patchSizes.begin());
+    for (std::size_t i = 0; i < patchOf.size(); ++i) {
+        if (patchOf[i] != largest) mask.coverage[i] = 0;
+    }
 }
 
 const char* fallbackFileOf(Font font) {
@@ -98,6 +161,7 @@ Glyph GlyphLibrary::describe(Font font, std::string character) {
         const Rect box = Rect::centred({emojiAdvance / 2, capHeight(font) / 2}, Vec2(emojiSize));
         return Glyph{.character = character,
                      .face = &face(emojiFile),
+                     .fontFile = emojiFile,
                      .advance = emojiAdvance,
                      .ink = box,
                      .emoji = true};
@@ -106,8 +170,9 @@ Glyph GlyphLibrary::describe(Font font, std::string character) {
 
     // The icons come early, because DejaVu has letters of its own at some of their code points.
     const bool icon = u_charType(static_cast<UChar32>(base)) == U_PRIVATE_USE_CHAR;
-    for (const char* file :
-         {fileOf(icon ? Font::Icons : font), fallbackFileOf(font), fileOf(Font::DejaVuSans), eastAsianFile}) {
+    for (const char* file : {fileOf(icon ? Font::Icons : font), companionFileOf(font), fallbackFileOf(font),
+                             fileOf(Font::DejaVuSans), eastAsianFile}) {
+        if (file == nullptr) continue;
         Typeface& candidate = face(file);
         if (!candidate.has(base)) continue;
         const Rect ink = candidate.inkBounds(base);
@@ -116,9 +181,11 @@ Glyph GlyphLibrary::describe(Font font, std::string character) {
         const Vec2 accentRoom(codePoints.size() > 1 ? 0.25f : 0);
         return {.character = character,
                 .face = &candidate,
+                .fontFile = file,
                 .advance = candidate.advance(base),
                 .ink = {ink.min + lift - accentRoom, ink.max + lift + accentRoom},
-                .lift = lift.y};
+                .lift = lift.y,
+                .plainZero = base == '0' && hasDottedZero(font, file)};
     }
     return face(emojiFile).has(base) ? asEmoji() : glyph(font, replacementCharacter);
 }
@@ -144,6 +211,7 @@ const GlyphMask& GlyphLibrary::mask(const Glyph& glyph, float emPixels) {
     GlyphMask mask{static_cast<int>(size), rendering.bitmap.size(), rendering.corner};
     mask.coverage.reserve(rendering.bitmap.pixels().size());
     for (const Pixel pixel : rendering.bitmap.pixels()) mask.coverage.push_back(pixel.a);
+    if (glyph.plainZero) keepLargestPatch(mask);
     makeRoomFor(mask.coverage.size());
     return masks_[key] = std::move(mask);
 }

@@ -20,6 +20,8 @@ struct Glyph {
     std::uint32_t id = 0;
     std::string character;
     Typeface* face = nullptr;
+    /// The name of `face`'s file; empty for a blank.
+    std::string_view fontFile;
     float advance = 0;
     /// Empty for a blank.
     Rect ink;
@@ -27,6 +29,8 @@ struct Glyph {
     float lift = 0;
     /// A picture with its own colours, which is fitted into `ink`.
     bool emoji = false;
+    /// Drawn without the dot that its font puts inside.
+    bool plainZero = false;
 };
 
 /// How much of each pixel a glyph covers, row by row from the top.
