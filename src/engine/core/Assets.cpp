@@ -7,8 +7,21 @@
 
 namespace pellora {
 
+namespace {
+/// `assets/` beside the program in a build folder; else the installed copy, found from the program's own
+/// place so that an install tree still works after it is moved.
+std::filesystem::path findAssets() {
+    namespace fs = std::filesystem;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+    if (std::error_code unreadable; fs::is_directory(programFolder / "assets", unreadable)) {
+        return programFolder / "assets";
+    }
+    return (programFolder / PELLORA_INSTALLED_ASSETS).lexically_normal();
+}
+}  // namespace
+
 std::string assetPath(std::string_view name) {
-    static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
+    static const std::filesystem::path folder = findAssets();
     return folder / name;
 }
 
