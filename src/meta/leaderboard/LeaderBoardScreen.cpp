@@ -78,8 +78,8 @@ void LeaderBoardScreen::CleanUp() {
 void LeaderBoardScreen::showOwnCountry() {
     const std::string& country = currentProfile().country;
     const std::string code = countryCodeOf(country);
-    view->countryText->setText(code);
-    view->countryText->node().setActive(!code.empty());
+    // Without a country the tab still names what it lists, beside the neutral flag.
+    view->countryText->setText(code.empty() ? "COUNTRY" : code);
     view->tabFlagImage->sprite = countryFlag(country);
 }
 

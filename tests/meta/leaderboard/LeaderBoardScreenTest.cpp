@@ -207,13 +207,20 @@ TEST_F(LeaderBoardScreenTest, AnOpeningUndoesWhatTheLastOneChanged) {
     EXPECT_EQ(closings, 2);
 }
 
-TEST_F(LeaderBoardScreenTest, AnUnlistedCountryHasNoCodeAndThePlainFlag) {
+TEST_F(LeaderBoardScreenTest, AnUnlistedCountryHasTheNeutralFlagAndAWord) {
     start();
-    profile().country = "Atlantis";
+    for (const char* country : {"Atlantis", "UnKnown", ""}) {
+        profile().country = country;
+        open();
+        Node& tab = *screen().node().find("country");
+        ASSERT_NE(tab.getInChildren<Text>(), nullptr) << country;
+        EXPECT_EQ(tab.getInChildren<Text>()->text(), "COUNTRY");
+        EXPECT_EQ(tab.getInChildren<Image>()->sprite.name(), "ranks/flag");
+        choose("#close");
+    }
+    profile().country = "Peru";
     open();
-    Node& tab = *screen().node().find("country");
-    EXPECT_EQ(tab.getInChildren<Text>(), nullptr);
-    EXPECT_EQ(tab.getInChildren<Image>()->sprite.name(), "ranks/flag");
+    EXPECT_EQ(screen().node().find("country")->getInChildren<Text>()->text(), "PE");
 }
 
 TEST_F(LeaderBoardScreenTest, ANewAvatarShowsAtOnceAndACancelledOneIsNotKept) {
