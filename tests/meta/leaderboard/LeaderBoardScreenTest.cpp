@@ -7,6 +7,7 @@
 #include "support/LeaderboardQueries.h"
 #include "support/ServicesTest.h"
 #include "support/Ui.h"
+#include "support/WebServer.h"
 
 namespace pellora {
 namespace {
@@ -233,6 +234,34 @@ TEST_F(LeaderBoardScreenTest, ANewAvatarShowsAtOnceAndACancelledOneIsNotKept) {
         EXPECT_EQ(ownAvatarNumber(), kept);
         EXPECT_EQ(list().itemList()[0]->leftImage->sprite, avatarSprite(kept));
     }
+}
+
+TEST_F(LeaderBoardScreenTest, NoViewerFetchesAPictureFromThisMachine) {
+    WebServer tracker;
+    SecureWebServer pictures;
+    std::atomic<int> requests = 0;
+    for (httplib::Server* server : std::initializer_list<httplib::Server*>{&tracker, &pictures}) {
+        server->Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+            ++requests;
+            response.set_content(Bitmap({4, 4}, {255, 0, 0, 255}).encodePng(), "image/png");
+        });
+    }
+    // Even a server under the social network's address that the game would trust.
+    connectPort<platform::Http, platform::CurlHttp>(
+        platform::HttpReach{.certificates = pictures.certificatePem()});
+    platform::settings().socialGraphUrl = pictures.url("/");
+    start();
+    addPlayer("Spy", 900, {{"userImgUrl", tracker.url("/track.png?who=Ada")}});
+    addPlayer("Near", 800, {{"userImgUrl", pictures.url("/42/picture?")}});
+    addPlayer("Here", 700, {{"userImgUrl", pictures.url("/43/picture?", "localhost")}});
+    open();
+    runSeconds(1);
+
+    ASSERT_EQ(listedNames(), "Spy Near Here YOU ");
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_EQ(list().itemList()[place]->leftImage->sprite, list().playerPlaceHolder) << place;
+    }
+    EXPECT_EQ(requests, 0);
 }
 
 TEST_F(LeaderBoardScreenTest, AWeeklyBoardListsEveryoneUnderTheTabOfTheLastBoard) {
