@@ -1,6 +1,7 @@
 // The stored and the remote form of the difficulty's thresholds.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/difficulty/DifficultyRules.h"
@@ -19,13 +20,17 @@ struct DifficultySettings {
     RECORD_FIELDS(difficultyType, thresholds, secondaryThresholds)
 };
 
-/// The remote game parameter "DiffSettings".
-struct DifficultyConfigData : DifficultySettings {
+/// The remote game parameter "DiffSettings". A value that it leaves out, or gives as null, keeps the one in
+/// force.
+struct DifficultyConfigData {
+    DifficultyType difficultyType = DifficultyType::TimeBased;
+    std::optional<std::vector<float>> thresholds;
+    std::optional<std::vector<float>> secondaryThresholds;
     /// The heights for BonusEase, Medium and Hard.
     std::vector<float> fillThresholds;
-    float bonusEaseTarget = 0;
+    std::optional<float> bonusEaseTarget;
 
-    DERIVED_RECORD_FIELDS(DifficultySettings, fillThresholds, bonusEaseTarget)
+    RECORD_FIELDS(difficultyType, thresholds, secondaryThresholds, fillThresholds, bonusEaseTarget)
 };
 
 }  // namespace pellora

@@ -13,8 +13,13 @@ constexpr HeightLimits defaultHeights{
     .bonusEase = 0.85f, .bonusEaseTarget = 0.5f, .medium = 0.7f, .hard = 0.6f};
 constexpr std::size_t fillThresholdCount = 3;
 
-bool hasEnoughNumbers(const DifficultyConfigData& data) {
-    if (isLinear(data.difficultyType) && data.thresholds.size() < linearThresholdCount) return false;
+/// `current` is the type's entry in the list, if it has one.
+bool hasEnoughNumbers(const DifficultyConfigData& data, const DifficultySettings* current) {
+    const std::vector<float> none;
+    const std::vector<float>& thresholds = data.thresholds ? *data.thresholds
+                                           : current       ? current->thresholds
+                                                           : none;
+    if (isLinear(data.difficultyType) && thresholds.size() < linearThresholdCount) return false;
     return data.fillThresholds.size() >= fillThresholdCount;
 }
 
@@ -27,7 +32,10 @@ GameDifficultyManager::GameDifficultyManager()
           {DifficultyType::ScoreBased, {25'000, 75'000, 150'000, 300'000}, {}},
           {DifficultyType::Progressive, {180, 540}, {1, 3}},
       } {
-    editorDifficultyConfigData = {*settingsOf(DifficultyType::Progressive),
+    const DifficultySettings& sample = *settingsOf(DifficultyType::Progressive);
+    editorDifficultyConfigData = {sample.difficultyType,
+                                  sample.thresholds,
+                                  sample.secondaryThresholds,
                                   {defaultHeights.bonusEase, defaultHeights.medium, defaultHeights.hard},
                                   defaultHeights.bonusEaseTarget};
 }
@@ -47,14 +55,14 @@ void GameDifficultyManager::SetDifficultyType(DifficultyType type) {
 void GameDifficultyManager::UpdateDifficultySettingsFromData(
     const std::optional<DifficultyConfigData>& data) {
     if (!data) return;
-    if (!hasEnoughNumbers(*data)) {
+    if (!hasEnoughNumbers(*data, settingsOf(data->difficultyType))) {
         logWarning("DiffSettings has too few thresholds and is ignored");
         return;
     }
     type_ = data->difficultyType;
     UpdateThreshold(type_, data->thresholds, data->secondaryThresholds);
     UpdateFillThresholds(data->fillThresholds);
-    setBonusEaseTargetHeightPercentage(data->bonusEaseTarget);
+    if (data->bonusEaseTarget) setBonusEaseTargetHeightPercentage(*data->bonusEaseTarget);
     SaveCurrentDifficultySettings();
     UpdateCurrentDifficultySettings();
 }

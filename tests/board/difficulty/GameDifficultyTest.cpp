@@ -101,6 +101,32 @@ TEST_F(GameDifficultyTest, SettingsWithTooFewNumbersAreRefusedWhole) {
     EXPECT_EQ(toJson(manager().difficultySettingsList), before);
 }
 
+TEST_F(GameDifficultyTest, SettingsThatLeaveOutAValueKeepTheOneInForce) {
+    const char* const partial[] = {
+        R"({"difficultyType":2,"thresholds":[120,300],"fillThresholds":[0.85,0.7,0.6]})",
+        R"({"difficultyType":2,"thresholds":null,"secondaryThresholds":[1,3],"fillThresholds":[0.85,0.7,0.6]})",
+        R"({"difficultyType":2,"fillThresholds":[0.85,0.7,0.6],"bonusEaseTarget":null})",
+    };
+    for (const char* json : partial) {
+        configure(2, "[120,300]", "[1,3]");
+        manager().UpdateDifficultySettingsFromData(fromJson<DifficultyConfigData>(json, JsonMatch::Exact));
+        const DifficultySettings* progressive = manager().settingsOf(DifficultyType::Progressive);
+        ASSERT_NE(progressive, nullptr);
+        EXPECT_EQ(progressive->thresholds, (std::vector{120.0f, 300.0f})) << json;
+        EXPECT_EQ(progressive->secondaryThresholds, (std::vector{1.0f, 3.0f})) << json;
+        EXPECT_EQ(manager().bonusEaseTargetHeightPercentage(), 0.5f) << json;
+    }
+    reachMilestones(5);
+    EXPECT_EQ(levelAt(400), Extreme) << "the level still rises";
+
+    // A linear type that names no thresholds runs on those of its entry.
+    manager().UpdateDifficultySettingsFromData(
+        fromJson<DifficultyConfigData>(R"({"difficultyType":0,"fillThresholds":[0.85,0.7,0.6]})"));
+    manager().ResetDifficultyLevel(0);
+    EXPECT_EQ(levelAt(179), Easy);
+    EXPECT_EQ(levelAt(180), Medium);
+}
+
 TEST_F(GameDifficultyTest, ATypeWithoutUsableThresholdsRecalculatesNothing) {
     manager().UpdateCurrentDifficultyType(DifficultyType::TimeBased);
     manager().UpdateThreshold(DifficultyType::TimeBased, std::vector{1.0f}, std::nullopt);
