@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "engine/core/Random.h"
@@ -157,6 +159,23 @@ void scaleToPeak(Samples& samples, float peak) {
     for (float& sample : samples) sample *= peak / largest;
 }
 
+/// Each recipe draws its own noise, the same at every rendering: two hisses that start together would
+/// otherwise be one and the same, and add up to twice the peak.
+std::uint64_t noiseSeedOf(const Recipe& recipe) {
+    std::uint64_t seed = 0xcbf29ce484222325;
+    const auto mix = [&seed](float value) {
+        seed = (seed ^ std::bit_cast<std::uint32_t>(value)) * 0x100000001b3;
+    };
+    for (const Track& track : recipe.tracks) {
+        mix(track.instrument.noise.decay);
+        for (const Note& note : track.notes) {
+            for (const float value : {note.start, note.seconds, note.pitch, note.gain, note.glide})
+                mix(value);
+        }
+    }
+    return seed;
+}
+
 }  // namespace
 
 float Recipe::seconds() const {
@@ -165,7 +184,7 @@ float Recipe::seconds() const {
 
 std::vector<float> synthesise(const Recipe& recipe) {
     Samples samples(samplesIn(ringingSeconds(recipe)));
-    Random random;
+    Random random(noiseSeedOf(recipe));
     for (const Track& track : recipe.tracks) {
         for (const Note& note : track.notes) addNote(samples, track.instrument, note, random);
     }

@@ -1,4 +1,5 @@
-// The instruments and note names that the effects and the music are written with.
+// The instruments and note names that the effects and the music are written with. Only the notes of the
+// pentatonic scale of C have names: C, D, E, G and A.
 #pragma once
 
 #include "engine/audio/Synth.h"
@@ -8,12 +9,12 @@ namespace pellora::score {
 inline constexpr float octave = 12;
 
 // clang-format off
-inline constexpr float C2 = 36, D2 = 38, E2 = 40, F2 = 41, G2 = 43, A2 = 45;
-inline constexpr float C3 = 48, D3 = 50, E3 = 52, F3 = 53, G3 = 55, A3 = 57, B3 = 59;
-inline constexpr float C4 = 60, D4 = 62, E4 = 64, F4 = 65, G4 = 67, A4 = 69, B4 = 71;
-inline constexpr float C5 = 72, D5 = 74, E5 = 76, F5 = 77, G5 = 79, A5 = 81, B5 = 83;
+inline constexpr float C2 = 36, D2 = 38, E2 = 40, G2 = 43, A2 = 45;
+inline constexpr float C3 = 48, D3 = 50, E3 = 52, G3 = 55, A3 = 57;
+inline constexpr float C4 = 60, D4 = 62, E4 = 64, G4 = 67, A4 = 69;
+inline constexpr float C5 = 72, D5 = 74, E5 = 76, G5 = 79, A5 = 81;
 inline constexpr float C6 = 84, D6 = 86, E6 = 88, G6 = 91, A6 = 93;
-inline constexpr float C7 = 96, E7 = 100, G7 = 103, C8 = 108;
+inline constexpr float C7 = 96, D7 = 98, E7 = 100, G7 = 103, C8 = 108;
 // clang-format on
 
 /// The note that many steps up the pentatonic scale from middle C; five steps make an octave.

@@ -17,11 +17,13 @@ struct Chord {
     std::array<float, 3> tones;
 };
 
+// Voiced from the pentatonic scale alone, like every effect, so that no effect ever rubs against the music:
+// where a chord would want its F or B, it takes a neighbour of the scale instead.
 constexpr Chord cMajor{C3, {G3, C4, E4}};
-constexpr Chord dMinor{D3, {A3, D4, F4}};
-constexpr Chord eMinor{E2, {G3, B3, E4}};
-constexpr Chord fMajor{F2, {A3, C4, F4}};
-constexpr Chord gMajor{G2, {G3, B3, D4}};
+constexpr Chord dSus{D3, {A3, D4, E4}};
+constexpr Chord eMinor{E2, {G3, D4, E4}};
+constexpr Chord dNinth{D2, {A3, C4, E4}};
+constexpr Chord gSus{G2, {G3, A3, D4}};
 constexpr Chord aMinor{A2, {A3, C4, E4}};
 
 struct Step {
@@ -38,23 +40,23 @@ std::vector<Bar> bars() {
     return {
         {cMajor, {{E5, 1.5f}, {G5, 0.5f}, {E5, 1}, {D5, 1}}},
         {aMinor, {{C5, 1.5f}, {D5, 0.5f}, {E5, 2}}},
-        {fMajor, {{A4, 1}, {C5, 1}, {D5, 1}, {C5, 1}}},
-        {gMajor, {{D5, 3}, {rest, 1}}},
+        {dNinth, {{A4, 1}, {C5, 1}, {D5, 1}, {C5, 1}}},
+        {gSus, {{D5, 3}, {rest, 1}}},
 
         {cMajor, {{E5, 1.5f}, {G5, 0.5f}, {E5, 1}, {D5, 1}}},
-        {eMinor, {{E5, 1.5f}, {G5, 0.5f}, {B4, 2}}},
-        {fMajor, {{A4, 1}, {C5, 1}, {A5, 1.5f}, {G5, 0.5f}}},
-        {gMajor, {{G5, 3}, {E5, 0.5f}, {G5, 0.5f}}},
+        {eMinor, {{E5, 1.5f}, {G5, 0.5f}, {D5, 2}}},
+        {dNinth, {{A4, 1}, {C5, 1}, {A5, 1.5f}, {G5, 0.5f}}},
+        {gSus, {{G5, 3}, {E5, 0.5f}, {G5, 0.5f}}},
 
         {aMinor, {{A5, 2}, {G5, 1}, {E5, 1}}},
-        {fMajor, {{C6, 1.5f}, {A5, 0.5f}, {G5, 1}, {A5, 1}}},
+        {dNinth, {{C6, 1.5f}, {A5, 0.5f}, {G5, 1}, {A5, 1}}},
         {cMajor, {{G5, 2}, {E5, 1}, {C5, 1}}},
-        {gMajor, {{D5, 3}, {rest, 1}}},
+        {gSus, {{D5, 3}, {rest, 1}}},
 
-        {fMajor, {{C5, 1.5f}, {D5, 0.5f}, {C5, 1}, {A4, 1}}},
-        {eMinor, {{G4, 1.5f}, {B4, 0.5f}, {E5, 2}}},
-        {dMinor, {{D5, 1}, {F5, 1}, {E5, 1}, {C5, 1}}},
-        {gMajor, {{D5, 2}, {rest, 2}}},
+        {dNinth, {{C5, 1.5f}, {D5, 0.5f}, {C5, 1}, {A4, 1}}},
+        {eMinor, {{G4, 1.5f}, {A4, 0.5f}, {E5, 2}}},
+        {dSus, {{D5, 1}, {E5, 1}, {A4, 1}, {C5, 1}}},
+        {gSus, {{D5, 2}, {rest, 2}}},
     };
 }
 
@@ -106,7 +108,7 @@ Recipe music() {
         playTune(tune, bar.tune, start);
         start += barSeconds;
     }
-    return {.tracks = {chords, bassLine, rocking, tune}, .peak = 0.22f, .room = 0.35f, .loopSeconds = start};
+    return {.tracks = {chords, bassLine, rocking, tune}, .peak = 0.105f, .room = 0.35f, .loopSeconds = start};
 }
 
 }  // namespace pellora::score

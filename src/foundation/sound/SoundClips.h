@@ -1,4 +1,5 @@
-// Every sound of the game. All are in C major and keep to its pentatonic scale where they may overlap.
+// Every sound of the game. All, the music too, keep to the pentatonic scale of C, so any of them may sound
+// together.
 #pragma once
 
 #include <vector>

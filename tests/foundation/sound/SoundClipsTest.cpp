@@ -22,7 +22,7 @@ TEST_F(SoundClipsTest, EveryEffectIsAudibleUnclippedAndEndsInSilence) {
         source.playOneShot(clip);
         const float peak = peakOf(listenFor(clip->seconds + 0.05));
         EXPECT_GT(peak, audible);
-        EXPECT_LT(peak, 0.7f);
+        EXPECT_LT(peak, 0.89f);  // 1 dB under full scale
         EXPECT_LT(peakOf(listenFor(0.1)), silence);
 
         const std::vector<float> samples = synthesise(clip->recipe);
