@@ -107,6 +107,43 @@ TEST_F(AudioTest, ALoopIsHeardUntilItIsPausedStoppedOrDestroyed) {
     EXPECT_LT(peakOf(settled()), silence);
 }
 
+TEST_F(AudioTest, APauseFadesOutAndInAsAStopFades) {
+    // A deep hum bends so little from sample to sample that any cut of it stands out.
+    source.clip =
+        makeClip("hum", {.tracks = {{{.partials = {{}}}, {{.seconds = 3, .pitch = 16}}}}, .peak = 0.5f});
+    source.loop = true;
+    ASSERT_TRUE(audio().openLoopback());
+    source.play();
+    listenFor(0.5);
+    const auto sharpestBendAcross = [](auto change) {
+        std::vector<float> heard = listenFor(0.1);
+        change();
+        const std::vector<float> after = listenFor(0.3);
+        heard.insert(heard.end(), after.begin(), after.end());
+        float sharpest = 0;
+        for (size_t i = 2; i < heard.size(); ++i) {
+            sharpest = std::max(sharpest, std::abs(heard[i] - 2 * heard[i - 1] + heard[i - 2]));
+        }
+        return sharpest;
+    };
+    const float stop = sharpestBendAcross([&] { source.stop(); });
+    ASSERT_LT(stop, 0.01f);
+    source.play();
+    listenFor(0.5);
+    EXPECT_LT(sharpestBendAcross([&] { source.pause(); }), 2 * stop);
+    EXPECT_LT(peakOf(listenFor(0.1)), silence);
+    EXPECT_LT(sharpestBendAcross([&] { source.unpause(); }), 2 * stop);
+    EXPECT_GT(peakOf(listenFor(0.1)), 0.4f);
+    // Paused and let go again before the fade is over, it swells back without a jump.
+    EXPECT_LT(sharpestBendAcross([&] {
+                  source.pause();
+                  runFrames(2);
+                  source.unpause();
+              }),
+              2 * stop);
+    EXPECT_LT(sharpestBendAcross([&] { source.play(); }), 2 * stop);
+}
+
 TEST_F(AudioTest, ChannelsAreFreedForReuse) {
     ASSERT_TRUE(audio().openLoopback());
     for (int i = 0; i < 600; ++i) {

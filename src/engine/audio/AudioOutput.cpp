@@ -28,8 +28,9 @@ struct AudioOutput::State {
     bool paused = false;
     std::vector<ALuint> buffers;
     std::set<ALuint> channels;
-    /// Frames left for each channel that is fading out.
+    /// Frames left for each channel that is fading out, to be freed or paused at the end.
     std::map<ALuint, int> closing;
+    std::map<ALuint, int> pausing;
 };
 
 AudioOutput::AudioOutput() : state_(std::make_unique<State>()) {}
@@ -103,16 +104,30 @@ unsigned AudioOutput::openChannel(unsigned buffer, bool loops) {
 }
 
 void AudioOutput::steer(unsigned channel, float volume, float pitch, bool held) {
-    alSourcef(channel, AL_GAIN, volume);
     alSourcef(channel, AL_PITCH, pitch);
     ALint state = AL_STOPPED;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);
-    if (held && state == AL_PLAYING) alSourcePause(channel);
-    if (!held && (state == AL_INITIAL || state == AL_PAUSED)) alSourcePlay(channel);
+    if (held) {
+        // A pause fades out as a stop does, and only then holds the channel where it is.
+        if (state == AL_PLAYING && state_->pausing.try_emplace(channel, fadeOutFrames).second) {
+            alSourcef(channel, AL_GAIN, 0);
+        }
+        return;
+    }
+    state_->pausing.erase(channel);
+    if (state == AL_PAUSED) {
+        // It went quiet before it paused, and swells back from there from the next frame on.
+        alSourcef(channel, AL_GAIN, 0);
+        alSourcePlay(channel);
+        return;
+    }
+    alSourcef(channel, AL_GAIN, volume);
+    if (state == AL_INITIAL) alSourcePlay(channel);
 }
 
 void AudioOutput::closeChannel(unsigned channel) {
     alSourcef(channel, AL_GAIN, 0);
+    state_->pausing.erase(channel);
     state_->closing[channel] = fadeOutFrames;
 }
 
@@ -124,6 +139,10 @@ void AudioOutput::update(float masterVolume) {
         state_->channels.erase(channel);
     }
     std::erase_if(state_->closing, [](const auto& entry) { return entry.second == 0; });
+    for (auto& [channel, framesLeft] : state_->pausing) {
+        if (--framesLeft == 0) alSourcePause(channel);
+    }
+    std::erase_if(state_->pausing, [](const auto& entry) { return entry.second == 0; });
 }
 
 void AudioOutput::setPaused(bool paused) {

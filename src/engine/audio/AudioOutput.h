@@ -25,6 +25,8 @@ public:
 
     /// A channel plays one buffer, from its first `steer` on. 0 when all are taken.
     unsigned openChannel(unsigned buffer, bool loops);
+    /// Once a frame. A held channel fades out as a closed one does and pauses once it is quiet; let go, it
+    /// swells back in.
     void steer(unsigned channel, float volume, float pitch, bool held);
     /// Fades it out, since a cut would click, and frees it a few frames later.
     void closeChannel(unsigned channel);
