@@ -46,7 +46,7 @@ void PelloraHomeUI::onDisable() {
 }
 
 void PelloraHomeUI::Init() {
-    btnAdFree->setActive(currentProfile().isAddFree < 0);
+    UpdateAdFreeButton();
     btnVideoAd->setActive(false);
     chooseBackground();
     playImage->setActive(FontManager::instance->GetFontType() == FontType::Font1);
@@ -68,6 +68,10 @@ void PelloraHomeUI::chooseBackground() {
             backGroundImage->sprite = option;
         }
     }
+}
+
+void PelloraHomeUI::UpdateAdFreeButton() {
+    btnAdFree->setActive(currentProfile().isAddFree < 0);
 }
 
 void PelloraHomeUI::UpdateTexts() {

@@ -25,6 +25,8 @@ public:
 
     /// Refreshes the labels and the daily-bonus badge from the profile.
     void UpdateTexts();
+    /// Shows the ad-free offer exactly while the player is not ad-free. Runs whenever the panel is shown.
+    void UpdateAdFreeButton();
     /// Puts the parts where they are at that share of the way in.
     void pose(float shown) const;
 

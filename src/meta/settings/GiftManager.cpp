@@ -37,6 +37,8 @@ void GiftManager::onBtnGiftClick() {
     const GiftMessage message = describeGift(*appManager().dataRestoreReward);
     appManager().ApplyDataRestore();
     refreshGameLabels();
+    // The home panel stays shown under the settings, so it would keep the offer of what the gift just gave.
+    if (PelloraHomeUI::Instance) PelloraHomeUI::Instance->UpdateAdFreeButton();
     delayedCall(this, waitSeconds, [this, message] {
         hideWait();
         node().setActive(false);
