@@ -93,7 +93,7 @@ void PelloraHomeUI::OnBtnPlayClick() {
 }
 
 void PelloraHomeUI::OnBtnSettingsClick() {
-    playClick();
+    // Opening the tab clicks, as it does for the shop.
     bottomBarAnimated->openTab(BottomButtonType::settings);
 }
 

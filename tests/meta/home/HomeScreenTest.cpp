@@ -124,6 +124,21 @@ TEST_F(HomeScreenTest, OnlyTheShopAndTheSettingsCloseTheDailyBonus) {
     }
 }
 
+TEST_F(HomeScreenTest, EachButtonClicksOnce) {
+    for (const char* button :
+         {"#settings", "#home-shop", "#home-leaderboard", "#shop", "#leaderboard", "#rate", "#daily"}) {
+        SCOPED_TRACE(button);
+        const SoundSpy sounds;
+        tap(button);
+        runSeconds(1.5);
+        EXPECT_EQ(sounds.count("buttonClickSound"), 1);
+        if (screens().isScreenTypeInStack(ScreenType::DailyBonusScreen))
+            screens().popScreen(ScreenType::DailyBonusScreen);
+        bar().showScreen(BottomButtonType::None, true);
+        runSeconds(1);
+    }
+}
+
 TEST_F(HomeScreenTest, ATabletSharesByMail) {
     platform::device().model = "iPad13,1";
     tap("#share");
