@@ -3,9 +3,11 @@
 #include "platform/Settings.h"
 #include "platform/accounts/NoAccount.h"
 #include "platform/ads/SampleAds.h"
+#include "platform/cloud/sql/PlayerDocuments.h"
 #include "platform/cloud/sql/PostgresDatabase.h"
 #include "platform/cloud/sql/SqlCloud.h"
 #include "platform/cloud/sql/SqliteDatabase.h"
+#include "platform/cloud/sql/TableDocuments.h"
 #include "platform/config/JsonRemoteConfig.h"
 #include "platform/location/ConfiguredIpLocation.h"
 #include "platform/push/InboxPush.h"
@@ -17,15 +19,20 @@ namespace pellora::platform {
 
 namespace {
 
-std::unique_ptr<SqlDatabase> cloudDatabase() {
-    if (settings().cloudUrl.empty()) return std::make_unique<SqliteDatabase>(files().path("cloud.db"));
-    return std::make_unique<PostgresDatabase>(settings().cloudUrl);
+void connectCloud() {
+    if (settings().cloudUrl.empty()) {
+        connectPort<Cloud, SqlCloud>(std::make_unique<SqliteDatabase>(files().path("cloud.db")),
+                                     std::make_unique<TableDocuments>());
+    } else {
+        connectPort<Cloud, SqlCloud>(std::make_unique<PostgresDatabase>(settings().cloudUrl),
+                                     std::make_unique<PlayerDocuments>(files().path(playerKeysFile)));
+    }
 }
 
 }  // namespace
 
 void connectOutsideServices() {
-    connectPort<Cloud, SqlCloud>(cloudDatabase());
+    connectCloud();
     connectPort<RemoteConfig, JsonRemoteConfig>();
     connectPort<IpLocation, ConfiguredIpLocation>();
     connectPort<Analytics, LocalAnalytics>();

@@ -208,7 +208,9 @@ TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
         startServices();
         profile().maxScore = best;
         writeNow();
-        EXPECT_EQ(ownDocument()["maxScore"], best);
+        // Requests are served in order, so the write is made once this is answered.
+        answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
+        EXPECT_EQ(server.document(profiles, profile().userId)["maxScore"], best);
         return profile().userId.str();
     };
 
@@ -216,10 +218,10 @@ TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
     swapFolders();
     const std::string second = play(200);
     ASSERT_NE(first, second);
-    EXPECT_EQ(cloudDocument(profiles, first)["maxScore"], 100);
+    EXPECT_EQ(server.document(profiles, first)["maxScore"], 100);
     swapFolders();
     ASSERT_EQ(play(100), first);
-    EXPECT_EQ(cloudDocument(profiles, second)["maxScore"], 200);
+    EXPECT_EQ(server.document(profiles, second)["maxScore"], 200);
 }
 
 }  // namespace

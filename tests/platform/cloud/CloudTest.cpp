@@ -1,9 +1,15 @@
+#include <thread>
+
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "platform/cloud/Cloud.h"
+#include "platform/cloud/sql/PlayerDocuments.h"
 #include "platform/cloud/sql/PostgresDatabase.h"
 #include "platform/cloud/sql/SqlCloud.h"
 #include "platform/cloud/sql/SqliteDatabase.h"
+#include "platform/cloud/sql/TableDocuments.h"
+#include "platform/storage/Files.h"
 #include "support/Answers.h"
 #include "support/LeaderboardQueries.h"
 #include "support/PlatformTest.h"
@@ -39,15 +45,10 @@ Query players() {
     return Query("Players");
 }
 
-enum class Driver { Sqlite, Postgres };
-
-/// What every cloud driver must do.
-class CloudContract : public PlatformTest, public testing::WithParamInterface<Driver> {
+/// The documents in `cloud.db`, which the game reads and writes as it likes.
+class CloudContract : public PlatformTest {
 protected:
-    CloudContract() {
-        if (GetParam() == Driver::Postgres) settings_["cloudUrl"] = server_.emplace().url();
-        restartOnline(true);
-    }
+    CloudContract() { restartOnline(true); }
 
     void restartOnline(bool online) {
         settings_["online"] = online;
@@ -56,17 +57,15 @@ protected:
     }
 
     /// A second way into the same database.
-    std::unique_ptr<SqlDatabase> database() const {
-        if (server_) return std::make_unique<PostgresDatabase>(server_->url());
+    std::unique_ptr<SqliteDatabase> database() const {
         return std::make_unique<SqliteDatabase>(dataDir() / "cloud.db");
     }
 
 private:
-    std::optional<PostgresServer> server_;
     nlohmann::json settings_;
 };
 
-TEST_P(CloudContract, SetsReplacesAddsAndRemovesInRequestOrder) {
+TEST_F(CloudContract, SetsReplacesAddsAndRemovesInRequestOrder) {
     EXPECT_TRUE(answerTo<Outcome>(cloud(), &Cloud::start).ok());
     EXPECT_EQ(fieldsOf("a"), nullptr);
 
@@ -86,7 +85,7 @@ TEST_P(CloudContract, SetsReplacesAddsAndRemovesInRequestOrder) {
     EXPECT_TRUE(answerTo<Outcome>(cloud(), &Cloud::remove, "Players", "never there").ok());
 }
 
-TEST_P(CloudContract, KeepsWritesMadeJustBeforeQuittingAndRefusesThemOffline) {
+TEST_F(CloudContract, KeepsWritesMadeJustBeforeQuittingAndRefusesThemOffline) {
     cloud().set("Players", "a", {{"n", 1}});
     restartOnline(false);
     EXPECT_TRUE(answerTo<Outcome>(cloud(), &Cloud::start).ok());
@@ -97,7 +96,7 @@ TEST_P(CloudContract, KeepsWritesMadeJustBeforeQuittingAndRefusesThemOffline) {
     EXPECT_EQ(fieldsOf("a")["n"], 1);
 }
 
-TEST_P(CloudContract, BatchIsAllOrNothing) {
+TEST_F(CloudContract, BatchIsAllOrNothing) {
     cloud().set("Players", "a", {{"name", "Ann"}, {"best", 1}});
     EXPECT_TRUE(
         commit(WriteBatch().update("Players", "a", {{"best", 2}}).set("Players", "b", {{"n", 1}})).ok());
@@ -109,20 +108,18 @@ TEST_P(CloudContract, BatchIsAllOrNothing) {
     EXPECT_EQ(fieldsOf("b")["n"], 1);
 }
 
-TEST_P(CloudContract, StampsWithTheDatabasesClock) {
+TEST_F(CloudContract, StampsWithTheDatabasesClock) {
     cloud().set("Players", "a",
                 {{"at", serverTimestamp()}, {"until", timestamp(DateTime::of(2030, 1, 2, 3))}});
     const Fields fields = fieldsOf("a");
     EXPECT_EQ(fields["until"], "2030-01-02T03:00:00Z");
 
-    const DateTime expected = GetParam() == Driver::Sqlite
-                                  ? clocks().utcNow()
-                                  : DateTime::unixEpoch().addSeconds(static_cast<double>(std::time(nullptr)));
+    const DateTime expected = clocks().utcNow();
     const auto stamp = DateTime::parse(fields["at"].get<std::string>().substr(0, 19));
     EXPECT_NEAR((stamp.value() - expected).totalSeconds(), 0, 60);
 }
 
-TEST_P(CloudContract, FiltersOrdersLimitsAndCounts) {
+TEST_F(CloudContract, FiltersOrdersLimitsAndCounts) {
     const Document c{"c", {{"best", 100}, {"land", "chad"}}};
     ASSERT_TRUE(commit(WriteBatch()
                            .set("Players", "a", {{"best", 9}, {"land", "Peru"}})
@@ -162,7 +159,7 @@ TEST_P(CloudContract, FiltersOrdersLimitsAndCounts) {
     }
 }
 
-TEST_P(CloudContract, HostileTextsStayData) {
+TEST_F(CloudContract, HostileTextsStayData) {
     const std::string hostile = "x'); DROP TABLE documents; --$1 {0} \\\"";
     cloud().set("Players", hostile, {{"name", hostile}});
     cloud().set("Players", "a", {{"name", "broken \xff"}});
@@ -176,7 +173,7 @@ TEST_P(CloudContract, HostileTextsStayData) {
     EXPECT_EQ(fieldsOf("a")["name"], "broken \uFFFD");
 }
 
-TEST_P(CloudContract, LeaderboardsAreReadFromIndexes) {
+TEST_F(CloudContract, LeaderboardsAreReadFromIndexes) {
     WriteBatch profiles;
     for (int i = 0; i < 3000; ++i) profiles.set(profileCollection, std::to_string(i), sampleProfile(i));
     ASSERT_TRUE(commit(profiles).ok());
@@ -184,10 +181,9 @@ TEST_P(CloudContract, LeaderboardsAreReadFromIndexes) {
     const Deadline::Cutoff never{Clock::time_point::max()};
     const auto direct = database();
     direct->beginRequest(Deadline(60s, never));
-    if (GetParam() == Driver::Postgres) direct->run({"ANALYZE"});
 
     const auto planOf = [&](SqlStatement statement) {
-        statement.text.insert(0, GetParam() == Driver::Sqlite ? "EXPLAIN QUERY PLAN " : "EXPLAIN ");
+        statement.text.insert(0, "EXPLAIN QUERY PLAN ");
         return testing::PrintToString(direct->run(statement));
     };
     for (const auto& [board, index] : {std::pair{globalBoard(), "documents_global_board"},
@@ -199,11 +195,6 @@ TEST_P(CloudContract, LeaderboardsAreReadFromIndexes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, CloudContract, testing::Values(Driver::Sqlite, Driver::Postgres),
-                         [](const auto& info) {
-                             return info.param == Driver::Sqlite ? "Sqlite" : "Postgres";
-                         });
-
 using EmbeddedCloud = PlatformTest;
 
 TEST_F(EmbeddedCloud, KeepsADamagedFileAsideAndStartsAfresh) {
@@ -213,63 +204,377 @@ TEST_F(EmbeddedCloud, KeepsADamagedFileAsideAndStartsAfresh) {
     EXPECT_EQ(files().read("cloud.db.damaged"), rubbish);
 }
 
+/// A server set up by its owner, which players reach through PgBouncer with the login that it makes for them.
 class SharedCloud : public PlatformTest {
 protected:
-    std::unique_ptr<SqlCloud> client(std::chrono::milliseconds timeLimit = 60s) const {
-        return std::make_unique<SqlCloud>(std::make_unique<PostgresDatabase>(server.url()), timeLimit);
+    /// A game with its own keys, as one data folder has.
+    std::unique_ptr<SqlCloud> client(const std::string& keys = "keys.json",
+                                     std::chrono::milliseconds timeLimit = 60s) const {
+        return std::make_unique<SqlCloud>(std::make_unique<PostgresDatabase>(server.url()),
+                                          std::make_unique<PlayerDocuments>(dataDir() / keys), timeLimit);
+    }
+
+    static Fields profile(const std::string& userId, int best, const std::string& country = "Peru") {
+        Fields fields = sampleProfile(7);
+        fields.update({{"userId", userId},
+                       {"maxScore", best},
+                       {"country", country},
+                       {"installDt", "2025-03-09 10:00:00"},
+                       {"updatedAt", serverTimestamp()},
+                       {"TTL", timestamp(DateTime::of(2030, 1, 1))}});
+        return fields;
+    }
+
+    static Ids idsOn(const Query& board, Cloud& cloud) {
+        const auto answer = answerTo<Answer<std::vector<Document>>>(cloud, &Cloud::find, board);
+        EXPECT_EQ(answer.error, std::nullopt);
+        Ids ids;
+        for (const Document& document : answer.value) ids.push_back(document.id);
+        return ids;
     }
 
     PostgresServer server;
 };
 
-TEST_F(SharedCloud, PlayersWhoArriveTogetherSeeEachOther) {
+Query leagueOfMarch() {
+    return Query(profileCollection)
+        .where("hideMe", Is::Equal, -100)
+        .where("installDt", Is::AtLeast, "2025-03-08 00:00:00")
+        .where("installDt", Is::AtMost, "2025-03-09 23:59:59");
+}
+
+TEST_F(SharedCloud, HonestPlayersSeeEachOtherOnEveryBoardAndHideAndLeave) {
+    const auto ann = client("ann.json");
+    const auto bob = client("bob.json");
+    ASSERT_TRUE(commit(WriteBatch().set(profileCollection, "ann", profile("ann", 300)), *ann).ok());
+    ASSERT_TRUE(commit(WriteBatch().set(profileCollection, "bob", profile("bob", 200)), *bob).ok());
+
+    const Query global = Query(profileCollection)
+                             .where("hideMe", Is::Equal, -100)
+                             .where("installVersion", Is::AtLeast, 0)
+                             .orderBy("maxScore", Direction::Descending)
+                             .limit(100);
+    const Query country = Query(global).where("country", Is::Equal, "Peru");
+    const Query league = Query(leagueOfMarch()).orderBy("maxScore", Direction::Descending).limit(100);
+    for (const Query& board : {global, country, league}) {
+        EXPECT_EQ(idsOn(board, *ann), (Ids{"ann", "bob"}));
+        EXPECT_EQ(idsOn(board, *bob), (Ids{"ann", "bob"}));
+    }
+    EXPECT_EQ(idsOn(Query(country).where("country", Is::Equal, "Chad"), *ann), Ids{});
+
+    const auto rows = answerTo<Answer<std::vector<Document>>>(*bob, &Cloud::find, global).value;
+    EXPECT_EQ(rows.at(0).fields, (Fields{{"userId", "ann"},
+                                         {"firstName", "Guest 1700000007"},
+                                         {"maxScore", 300},
+                                         {"avatar", "3"},
+                                         {"country", "Peru"}}))
+        << "A row shows what a board needs and no more";
+    const Query above =
+        Query(profileCollection).where("hideMe", Is::Equal, -100).where("maxScore", Is::Greater, 250);
+    EXPECT_EQ(answerTo<Answer<std::int64_t>>(*bob, &Cloud::count, above).value, 1);
+    EXPECT_EQ(answerTo<Answer<std::int64_t>>(*bob, &Cloud::count,
+                                             Query(leagueOfMarch()).where("maxScore", Is::Greater, 0))
+                  .value,
+              2);
+
+    const auto own = answerTo<Answer<std::vector<Document>>>(
+        *ann, &Cloud::find, Query(profileCollection).where("userId", Is::Equal, "ann"));
+    ASSERT_EQ(own.value.size(), 1);
+    EXPECT_EQ(own.value[0].fields["TTL"], "2030-01-01T00:00:00Z");
+    EXPECT_NEAR(
+        DateTime::parse(own.value[0].fields["updatedAt"].get<std::string>().substr(0, 19)).value().year(),
+        DateTime::unixEpoch().addSeconds(static_cast<double>(std::time(nullptr))).year(), 1)
+        << "The server stamps its time";
+
+    Fields hidden = profile("ann", 300);
+    hidden["hideMe"] = 100;
+    ASSERT_TRUE(commit(WriteBatch().set(profileCollection, "ann", hidden), *ann).ok());
+    EXPECT_EQ(idsOn(global, *bob), Ids{"bob"});
+    ASSERT_TRUE(answerTo<Outcome>(*bob, &Cloud::remove, profileCollection, "bob").ok());
+    EXPECT_EQ(idsOn(global, *ann), Ids{});
+    EXPECT_EQ(server.document(profileCollection, "bob"), nullptr);
+}
+
+TEST_F(SharedCloud, TheRestoreGiftIsReadAndTakenOnceByItsPlayerAlone) {
+    const auto ann = client("ann.json");
+    const auto none = answerTo<Answer<std::optional<Document>>>(*ann, &Cloud::get, "UserDataRestore", "ann");
+    EXPECT_TRUE(none.ok() && !none.value);
+    server.ownerValue(
+        R"(INSERT INTO pellora.documents VALUES ('UserDataRestore', 'ann', '{"coins": 500, "note": "x"}'))");
+
+    const auto gift = answerTo<Answer<std::optional<Document>>>(*ann, &Cloud::get, "UserDataRestore", "ann");
+    ASSERT_TRUE(gift.value);
+    EXPECT_EQ(gift.value->fields, (Fields{{"coins", 500}}));
+
+    const Fields taken{
+        {"coins", -100}, {"maxExp", -100}, {"isAdFree", -100}, {"gameRestore", -100}, {"score", -100}};
+    const auto eve = client("eve.json");
+    EXPECT_FALSE(commit(WriteBatch().set("UserDataRestore", "ann", taken), *eve).ok());
+    EXPECT_FALSE(answerTo<Answer<std::optional<Document>>>(*eve, &Cloud::get, "UserDataRestore", "ann").ok());
+    EXPECT_EQ(server.document("UserDataRestore", "ann")["coins"], 500);
+
+    EXPECT_TRUE(commit(WriteBatch().set("UserDataRestore", "ann", taken), *ann).ok());
+    EXPECT_EQ(server.document("UserDataRestore", "ann"), taken);
+    EXPECT_TRUE(commit(WriteBatch().set("UserDataRestore", "ann", taken), *ann).ok())
+        << "Taking it again is no fault";
+    for (const Fields& gift :
+         {Fields{{"coins", 1'000'000}}, Fields{{"coins", -100}, {"score", 2147483647}}}) {
+        EXPECT_FALSE(commit(WriteBatch().set("UserDataRestore", "ann", gift), *ann).ok()) << gift;
+        EXPECT_FALSE(commit(WriteBatch().set("UserDataRestore", "eve", gift), *eve).ok()) << gift;
+    }
+    EXPECT_EQ(server.document("UserDataRestore", "ann"), taken);
+    EXPECT_EQ(server.document("UserDataRestore", "eve"), nullptr);
+}
+
+TEST_F(SharedCloud, APlayerCanTouchNothingThatIsNotTheirs) {
+    const auto bob = client("bob.json");
+    const Fields bobs = profile("bob", 200);
+    ASSERT_TRUE(
+        commit(WriteBatch().set(profileCollection, "bob", bobs).set("UserFeedback", "bob", {{"stars", 5}}),
+               *bob)
+            .ok());
+    ASSERT_TRUE(commit(WriteBatch().set("UserIAP", "p1", {{"userId", "bob"}, {"qty", 600}}), *bob).ok());
+    server.ownerValue(R"(INSERT INTO pellora.documents VALUES ('UserDataRestore', 'bob', '{"coins": 50}'))");
+    const auto snapshot = [&] {
+        return server
+            .ownerValue(
+                "SELECT string_agg(collection || id || body::text, ',' ORDER BY collection, id) "
+                "FROM pellora.documents")
+            .value_or("");
+    };
+    const std::string before = snapshot();
+
+    // A game whose local userId was changed to bob's.
+    const auto eve = client("eve.json");
+    const std::vector<WriteBatch> games{
+        WriteBatch().set(profileCollection, "bob", profile("bob", 2147483647)),
+        WriteBatch().remove(profileCollection, "bob"),
+        WriteBatch().update(profileCollection, "bob", {{"maxScore", 1}}),
+        WriteBatch().set("UserIAP", "p1", {{"userId", "eve"}}),
+        WriteBatch().set("UserIAP", "p2", {{"userId", "bob"}}),
+        WriteBatch().set("UserFeedback", "bob", {{"stars", 1}}),
+        WriteBatch().remove("UserIAP", "p1"),
+        WriteBatch().set("Anything", "x", {{"n", 1}}),
+    };
+    for (const WriteBatch& batch : games) EXPECT_FALSE(commit(batch, *eve).ok());
+    for (const Query& query : {Query("UserIAP"), Query(profileCollection).where("userId", Is::Equal, "bob"),
+                               Query(profileCollection).orderBy("maxScore", Direction::Descending)}) {
+        EXPECT_FALSE(answerTo<Answer<std::vector<Document>>>(*eve, &Cloud::find, query).ok());
+    }
+
+    // The players' login itself, with statements of its own.
+    const Deadline::Cutoff never{Clock::time_point::max()};
+    PostgresDatabase login(server.url());
+    const std::string bobsSecret = nlohmann::json::parse(files().read("bob.json").value())["bob"];
+    const std::string evesSecret(64, 'e');
+    const std::string big = Fields{{"userId", "eve"}, {"firstName", std::string(17'000, 'x')}}.dump();
+    const std::vector<SqlStatement> attacks{
+        {"DROP TABLE pellora.documents"},
+        {"DELETE FROM pellora.documents"},
+        {"UPDATE pellora.documents SET body = '{}'"},
+        {"TRUNCATE pellora.documents"},
+        {"SELECT body FROM pellora.documents"},
+        {"SELECT secret_hash FROM pellora.players"},
+        {R"(INSERT INTO pellora.documents VALUES ('UserDataRestore', 'eve', '{"coins": 1000000}'))"},
+        {"CREATE TABLE public.mine (n int)"},
+        {"CREATE TEMP TABLE mine (n int)"},
+        {"CREATE SCHEMA mine"},
+        {"CREATE FUNCTION pellora.mine() RETURNS int LANGUAGE sql AS 'SELECT 1'"},
+        {"ALTER TABLE pellora.documents ADD COLUMN mine int"},
+        {"ALTER FUNCTION pellora.top_players(text, text, text, boolean, integer) SECURITY INVOKER"},
+        {"ALTER ROLE player SUPERUSER"},
+        {"BEGIN; LOCK TABLE pellora.documents; COMMIT"},
+        {"SELECT pellora.check_player('bob', $1)", {bobsSecret}},
+        {"SELECT pellora.stored_body('{}', 'bob')"},
+        {"SELECT pellora.save_profile('bob', $1, $2)", {evesSecret, profile("bob", 9).dump()}},
+        {"SELECT pellora.delete_profile('bob', $1)", {evesSecret}},
+        {"SELECT pellora.own_profile('bob', $1)", {evesSecret}},
+        {"SELECT pellora.read_gift('bob', $1)", {evesSecret}},
+        {"SELECT pellora.take_gift('bob', $1)", {evesSecret}},
+        {"SELECT pellora.save_feedback('bob', $1, '{}')", {evesSecret}},
+        {"SELECT pellora.add_purchase('eve', $1, 'p1', '{\"userId\": \"eve\"}')", {evesSecret}},
+        {"SELECT pellora.add_purchase('eve', $1, 'p3', '{\"userId\": \"bob\"}')", {evesSecret}},
+        {"SELECT pellora.save_profile('eve', $1, $2)", {evesSecret, big}},
+        {"SELECT pellora.save_profile('eve', $1, $2)", {evesSecret, profile("bob", 9).dump()}},
+        {"SELECT pellora.save_profile('eve', $1, '[1]')", {evesSecret}},
+    };
+    for (const SqlStatement& attack : attacks) {
+        login.beginRequest(Deadline(10s, never));
+        EXPECT_THROW(login.run(attack), std::runtime_error) << attack.text;
+        login.disconnect();
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(server.ownerValue("SELECT count(*) FROM pellora.players WHERE user_id = 'eve'"), "0")
+        << "A refused request claims nothing";
+}
+
+TEST_F(SharedCloud, RefusesProfileFieldsOfTheWrongKindOrRange) {
     const auto ann = client();
-    const auto bob = client();
-    ann->set("Players", "ann", {{"n", 1}});
-    bob->set("Players", "bob", {{"n", 2}});
-    runFrames(1);
-    EXPECT_EQ(fieldsOf("bob", *ann)["n"], 2);
-    EXPECT_EQ(fieldsOf("ann", *bob)["n"], 1);
+    const std::vector<Fields> wrong{
+        {{"maxScore", -1}},
+        {{"maxScore", 2147483648}},
+        {{"maxScore", 1.5}},
+        {{"maxScore", 1e308}},
+        {{"maxScore", "x"}},
+        {{"maxScore", nullptr}},
+        {{"hideMe", true}},
+        {{"installVersion", -3}},
+        {{"firstName", std::string(65, 'x')}},
+        {{"country", 5}},
+        {{"userImgUrl", Fields::array()}},
+        {{"TTL", "tomorrow"}},
+        {{"userId", "bob"}},
+        {{"padding", std::string(16'400, ' ')}},
+    };
+    for (const Fields& change : wrong) {
+        Fields fields = profile("ann", 1);
+        fields.update(change);
+        EXPECT_FALSE(commit(WriteBatch().set(profileCollection, "ann", fields), *ann).ok()) << change;
+    }
+    EXPECT_EQ(server.document(profileCollection, "ann"), nullptr);
+
+    Fields longest = profile("ann", 2147483647);
+    longest.update({{"firstName", std::string(64, 'x')}, {"facebookId", nullptr}});
+    EXPECT_TRUE(commit(WriteBatch().set(profileCollection, "ann", longest), *ann).ok());
+}
+
+TEST_F(SharedCloud, DocumentsMadeByHandCannotBreakABoard) {
+    server.ownerValue(R"(INSERT INTO pellora.documents
+        SELECT 'UserProfile_Global', 'big' || n, jsonb_build_object('userId', 'big' || n, 'hideMe', -100,
+            'installVersion', 1, 'maxScore', 1000 + n, 'firstName', repeat('x', 2000000), 'avatar', 3,
+            'userImgUrl', repeat('y', 5000), 'country', 'Peru', 'junk', repeat('z', 2000000))
+        FROM generate_series(1, 5) n)");
+    server.ownerValue(R"(INSERT INTO pellora.documents VALUES
+        ('UserProfile_Global', 'odd', '{"userId": "odd", "hideMe": -100, "installVersion": 1, "maxScore": 1e308}'),
+        ('UserProfile_Global', 'text', '{"userId": "text", "hideMe": -100, "installVersion": 1, "maxScore": "9"}'))");
+
+    const auto ann = client();
+    const auto answer = answerTo<Answer<std::vector<Document>>>(
+        *ann, &Cloud::find,
+        Query(profileCollection).where("hideMe", Is::Equal, -100).orderBy("maxScore", Direction::Descending));
+    ASSERT_EQ(answer.value.size(), 5);
+    EXPECT_EQ(answer.value[0].fields,
+              (Fields{{"userId", "big5"}, {"maxScore", 1005}, {"avatar", 3}, {"country", "Peru"}}));
+}
+
+TEST_F(SharedCloud, TakesOverTheDocumentsOfEarlierVersions) {
+    server.ownerValue("DROP SCHEMA pellora CASCADE");
+    server.ownerValue(R"(CREATE TABLE public.documents (collection text COLLATE "C" NOT NULL,
+        id text COLLATE "C" NOT NULL, body jsonb NOT NULL, PRIMARY KEY (collection, id)))");
+    server.ownerValue(R"(INSERT INTO public.documents VALUES
+        ('UserProfile_Global', 'old', '{"userId": "old", "hideMe": -100, "installVersion": 1, "maxScore": 70}'),
+        ('UserDataRestore', 'old', '{"coins": 5}'))");
+    server.ownerValue("GRANT ALL ON public.documents TO player");
+    server.runSetup();
+    server.runSetup();
+
+    const auto old = client("old.json");
+    EXPECT_EQ(idsOn(Query(profileCollection)
+                        .where("hideMe", Is::Equal, -100)
+                        .orderBy("maxScore", Direction::Descending),
+                    *old),
+              Ids{"old"});
+    EXPECT_EQ(answerTo<Answer<std::optional<Document>>>(*old, &Cloud::get, "UserDataRestore", "old")
+                  .value->fields["coins"],
+              5);
+    EXPECT_TRUE(commit(WriteBatch().set(profileCollection, "old", profile("old", 80)), *old).ok());
+    EXPECT_FALSE(
+        commit(WriteBatch().set(profileCollection, "old", profile("old", 90)), *client("other.json")).ok())
+        << "The first game to present the id has claimed it";
+    EXPECT_EQ(server.document(profileCollection, "old")["maxScore"], 80);
+}
+
+TEST_F(SharedCloud, ThePlayersSecretIsKeptForItsOwnerAlone) {
+    ASSERT_TRUE(commit(WriteBatch().set(profileCollection, "ann", profile("ann", 5)), *client()).ok());
+    struct stat status {};
+    ASSERT_EQ(stat((dataDir() / "keys.json").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+    const std::string secret = nlohmann::json::parse(files().read("keys.json").value())["ann"];
+    EXPECT_EQ(secret.size(), 64);
+    EXPECT_EQ(server.ownerValue(
+                  "SELECT count(*) FROM pellora.players WHERE secret_hash = sha256(convert_to($1, 'UTF8'))",
+                  {secret}),
+              "1");
+    EXPECT_EQ(
+        server.ownerValue("SELECT count(*) FROM pellora.players WHERE position($1 in secret_hash::text) > 0",
+                          {secret}),
+        "0");
+
+    // A copied data folder plays on, even where the copy lost the file's mode.
+    std::filesystem::copy_file(dataDir() / "keys.json", dataDir() / "copy.json");
+    std::filesystem::permissions(dataDir() / "copy.json", std::filesystem::perms::all);
+    EXPECT_TRUE(
+        commit(WriteBatch().set(profileCollection, "ann", profile("ann", 6)), *client("copy.json")).ok());
+    ASSERT_EQ(stat((dataDir() / "copy.json").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600);
+
+    EXPECT_FALSE(
+        commit(WriteBatch().set(profileCollection, "ann", profile("ann", 7)), *client("other.json")).ok());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir())) {
+        if (entry.is_regular_file() && entry.path().extension() != ".json") {
+            EXPECT_EQ(files().read(entry.path().filename().string()).value_or("").find(secret),
+                      std::string::npos)
+                << entry.path();
+        }
+    }
 }
 
 TEST_F(SharedCloud, UsesTheServerAgainWhenItReturns) {
-    const auto player = client();
-    ASSERT_TRUE(commit(WriteBatch().set("Players", "a", {{"n", 1}}), *player).ok());
+    const auto player = client("keys.json", 3s);
+    ASSERT_TRUE(commit(WriteBatch().set(profileCollection, "a", profile("a", 1)), *player).ok());
+    const Query own = Query(profileCollection).where("userId", Is::Equal, "a");
+    const auto read = [&] { return answerTo<Answer<std::vector<Document>>>(*player, &Cloud::find, own); };
+    // PgBouncer waits a second before it logs in again to a server that went away.
+    const auto bestSoon = [&] {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (const auto answer = read(); answer.ok()) {
+                return answer.value.empty() ? Fields() : answer.value[0].fields["maxScore"];
+            }
+            std::this_thread::sleep_for(500ms);
+        }
+        return Fields();
+    };
 
-    server.stop();
-    server.start();
-    EXPECT_EQ(fieldsOf("a", *player)["n"], 1) << "A restart between two requests goes unnoticed";
-
-    server.stop();
-    EXPECT_FALSE(get("a", *player).ok());
-    EXPECT_TRUE(answerTo<Outcome>(*player, &Cloud::start).ok());
-    server.start();
-    EXPECT_EQ(fieldsOf("a", *player)["n"], 1);
+    for (int restart = 0; restart < 2; ++restart) {
+        server.stop();
+        EXPECT_FALSE(read().ok());
+        EXPECT_TRUE(answerTo<Outcome>(*player, &Cloud::start).ok());
+        server.start();
+        EXPECT_EQ(bestSoon(), 1);
+    }
 }
 
 TEST_F(SharedCloud, RequestsBehindASlowStatementFailTogether) {
-    const auto player = client(1s);
+    const auto player = client("keys.json", 1s);
+    ASSERT_TRUE(commit(WriteBatch().set(profileCollection, "a", profile("a", 1)), *player).ok());
     const Deadline::Cutoff never{Clock::time_point::max()};
-    PostgresDatabase blocker(server.url());
+    PostgresDatabase blocker(server.ownerUrl());
     blocker.beginRequest(Deadline(60s, never));
     blocker.run({"BEGIN"});
-    blocker.run({"LOCK TABLE documents"});
+    blocker.run({"LOCK TABLE pellora.documents"});
 
     const auto began = Clock::now();
-    for (int i = 0; i < 30; ++i) player->set("Players", "a", {{"n", i}});
-    EXPECT_THAT(get("a", *player).error.value(), HasSubstr("in time"));
+    for (int i = 0; i < 30; ++i) player->set(profileCollection, "a", profile("a", 100 + i));
+    EXPECT_THAT(answerTo<Answer<std::vector<Document>>>(
+                    *player, &Cloud::find, Query(profileCollection).where("userId", Is::Equal, "a"))
+                    .error.value(),
+                HasSubstr("in time"));
     EXPECT_LT(Clock::now() - began, 8s);
 
     blocker.disconnect();
-    EXPECT_EQ(fieldsOf("a", *client()), nullptr) << "A write reported as failed was made after all";
+    EXPECT_EQ(server.document(profileCollection, "a")["maxScore"], 1)
+        << "A write reported as failed was made after all";
 }
 
 TEST_F(SharedCloud, ASilentServerHangsNeitherARequestNorTheQuit) {
     server.setFrozen(true);
-    EXPECT_THAT(get("a", *client(200ms)).error.value(), HasSubstr("in time"));
+    EXPECT_THAT(answerTo<Answer<std::optional<Document>>>(*client("keys.json", 200ms), &Cloud::get,
+                                                          "UserDataRestore", "a")
+                    .error.value(),
+                HasSubstr("in time"));
 
     const auto began = Clock::now();
-    client()->set("Players", "a", {{"n", 1}});
+    client()->set(profileCollection, "a", profile("a", 1));
     EXPECT_LT(Clock::now() - began, 10s);
 }
 
@@ -278,7 +583,8 @@ using CloudAddress = PlatformTest;
 TEST_F(CloudAddress, ItsPasswordIsInNoError) {
     for (const char* url : {"postgresql://me:hunter2@[::1/db", "postgresql://me:hunter2%zz@localhost/db",
                             "postgresql://me:hunter2@127.0.0.1:1/db"}) {
-        SqlCloud player(std::make_unique<PostgresDatabase>(url));
+        SqlCloud player(std::make_unique<PostgresDatabase>(url),
+                        std::make_unique<PlayerDocuments>(dataDir() / "k"));
         EXPECT_THAT(get("a", player).error.value(), testing::Not(HasSubstr("hunter2")));
     }
 }

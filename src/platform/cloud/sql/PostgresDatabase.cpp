@@ -14,11 +14,6 @@ constexpr SqlDialect postgresDialect{
     .lockRows = "FOR UPDATE",
 };
 
-/// The server, too, drops the work and the locks of a client that has given up or vanished.
-constexpr const char* sessionLimits =
-    "SELECT set_config('statement_timeout', '10s', false), "
-    "set_config('idle_in_transaction_session_timeout', '10s', false)";
-
 }  // namespace
 
 const SqlDialect& PostgresDatabase::dialect() const {
@@ -29,9 +24,9 @@ void PostgresDatabase::beginRequest(const Deadline& deadline) {
     deadline_ = deadline;
     if (connection_ && connection_->isOpen()) return;
 
+    // The server's owner sets it up, and players change nothing there. Nor do they set anything for a
+    // session, since the connection may be one of a pool that others share.
     connection_.emplace(url_, deadline);
-    run({sessionLimits});
-    if (!hasSchema()) createSchema();
 }
 
 std::vector<SqlDatabase::Row> PostgresDatabase::run(const SqlStatement& statement) {
@@ -41,20 +36,6 @@ std::vector<SqlDatabase::Row> PostgresDatabase::run(const SqlStatement& statemen
 DateTime PostgresDatabase::utcNow() {
     const auto rows = run({"SELECT to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS')"});
     return DateTime::parse(rows.at(0).at(0)).value();
-}
-
-bool PostgresDatabase::hasSchema() {
-    return !run({"SELECT 1 FROM pg_class WHERE relname = 'documents' AND pg_table_is_visible(oid)"}).empty();
-}
-
-void PostgresDatabase::createSchema() {
-    // Two players may be the first at once.
-    run({"BEGIN"});
-    run({"SELECT pg_advisory_xact_lock(hashtext('documents'))"});
-    if (!hasSchema()) {
-        for (const SqlStatement& statement : schemaStatements(dialect())) run(statement);
-    }
-    run({"COMMIT"});
 }
 
 }  // namespace pellora::platform

@@ -1,4 +1,4 @@
-// The documents on a PostgreSQL server, which all players share.
+// A PostgreSQL server, which all players share.
 #pragma once
 
 #include <optional>
@@ -19,9 +19,6 @@ public:
     DateTime utcNow() override;
 
 private:
-    bool hasSchema();
-    void createSchema();
-
     std::string url_;
     std::optional<Deadline> deadline_;
     std::optional<PostgresConnection> connection_;

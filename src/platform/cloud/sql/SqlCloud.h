@@ -5,7 +5,7 @@
 
 #include "engine/core/Worker.h"
 #include "platform/cloud/Cloud.h"
-#include "platform/cloud/sql/SqlDatabase.h"
+#include "platform/cloud/sql/Documents.h"
 
 namespace pellora::platform {
 
@@ -16,8 +16,8 @@ public:
 
     /// The time limit runs from the moment of asking, so requests that queue up behind a dead server fail
     /// together and not one after another.
-    explicit SqlCloud(std::unique_ptr<SqlDatabase> database,
-                      std::chrono::milliseconds timeLimit = defaultTimeLimit);
+    SqlCloud(std::unique_ptr<SqlDatabase> database, std::unique_ptr<Documents> documents,
+             std::chrono::milliseconds timeLimit = defaultTimeLimit);
     /// Gives the requests that are still waiting a moment to reach the server.
     ~SqlCloud() override;
 
@@ -35,6 +35,7 @@ private:
     void request(Job job, Lifetime owner, Then then);
 
     std::unique_ptr<SqlDatabase> database_;
+    std::unique_ptr<Documents> documents_;
     std::chrono::milliseconds timeLimit_;
     Deadline::Cutoff cutoff_{Deadline::Clock::time_point::max()};
     Worker worker_{Worker::AtEnd::Finish};

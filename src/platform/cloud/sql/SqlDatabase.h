@@ -10,7 +10,7 @@
 
 namespace pellora::platform {
 
-/// One connection to a database with the table `documents(collection, id, body)`. It is used by one thread at
+/// One connection to a database. It is used by one thread at
 /// a time, and throws every failure as a `std::runtime_error` whose text holds no secret.
 class SqlDatabase {
 public:
@@ -22,7 +22,7 @@ public:
 
     /// Does the part of the set-up that needs no network.
     virtual void start() = 0;
-    /// Connects, unless it still is, and creates the table if there is none. The deadline holds for all that
+    /// Connects, unless it still is, and sets up a file that needs it. The deadline holds for all that
     /// follows until the next request.
     virtual void beginRequest(const Deadline& deadline) = 0;
     virtual std::vector<Row> run(const SqlStatement& statement) = 0;

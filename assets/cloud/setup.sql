@@ -1,0 +1,385 @@
+-- Makes everything that the game needs on a PostgreSQL database, and the one login that every player's `cloudUrl`
+-- names. The database's owner runs it once:
+--
+--   psql -v ON_ERROR_STOP=1 -v player=NAME -v password=SECRET -d URL -f setup.sql
+--
+-- Running it again is harmless: it keeps every document and brings functions, indexes and rights up to date. It takes
+-- over the table `documents` that earlier versions of the game made for themselves.
+--
+-- Players reach nothing but the functions granted at the end. Each write names a player id and that player's secret;
+-- the first game to present an id claims it, and only a hash of its secret is kept.
+
+\set ON_ERROR_STOP on
+SET client_min_messages = warning;
+
+SELECT set_config('pellora.player', :'player', false) AS player_name \gset
+
+DO $$
+DECLARE
+    player text := current_setting('pellora.player');
+BEGIN
+    IF player = '' OR player = current_user THEN
+        RAISE EXCEPTION 'The players'' login must be a role of its own, not %', current_user;
+    END IF;
+    IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = player AND rolsuper) THEN
+        RAISE EXCEPTION 'The role % is a superuser: name another for the players', player;
+    END IF;
+END
+$$;
+
+SELECT format('CREATE ROLE %I LOGIN', :'player')
+WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'player') \gexec
+
+ALTER ROLE :"player" WITH LOGIN NOCREATEDB NOCREATEROLE NOINHERIT PASSWORD :'password';
+
+-- A login that earlier versions shared may own the table and hold rights on it: all of that goes to the owner.
+DO $$
+DECLARE
+    player text := current_setting('pellora.player');
+    held record;
+BEGIN
+    IF pg_has_role(current_user, player, 'MEMBER') THEN
+        EXECUTE format('REASSIGN OWNED BY %I TO %I', player, current_user);
+        EXECUTE format('DROP OWNED BY %I', player);
+    ELSIF EXISTS (SELECT 1 FROM pg_class WHERE relowner = (SELECT oid FROM pg_roles WHERE rolname = player)) THEN
+        RAISE EXCEPTION 'The role % owns tables here. Run this as a superuser to take them over', player;
+    END IF;
+    FOR held IN
+        SELECT granted.rolname FROM pg_auth_members membership
+        JOIN pg_roles granted ON granted.oid = membership.roleid
+        WHERE membership.member = (SELECT oid FROM pg_roles WHERE rolname = player)
+    LOOP
+        EXECUTE format('REVOKE %I FROM %I', held.rolname, player);
+    END LOOP;
+END
+$$;
+
+-- The server ends what a player leaves hanging. These apply to every connection, pooled ones too.
+ALTER ROLE :"player" SET statement_timeout = '5s';
+ALTER ROLE :"player" SET lock_timeout = '2s';
+ALTER ROLE :"player" SET idle_in_transaction_session_timeout = '10s';
+
+CREATE SCHEMA IF NOT EXISTS pellora;
+
+DO $$
+BEGIN
+    IF to_regclass('pellora.documents') IS NULL AND to_regclass('public.documents') IS NOT NULL THEN
+        ALTER TABLE public.documents SET SCHEMA pellora;
+    END IF;
+END
+$$;
+
+CREATE TABLE IF NOT EXISTS pellora.documents (
+    collection text COLLATE "C" NOT NULL,
+    id text COLLATE "C" NOT NULL,
+    body jsonb NOT NULL,
+    PRIMARY KEY (collection, id)
+);
+
+-- Earlier versions indexed the bodies themselves.
+DROP INDEX IF EXISTS pellora.documents_global_board;
+DROP INDEX IF EXISTS pellora.documents_country_board;
+DROP INDEX IF EXISTS pellora.documents_league_board;
+
+CREATE TABLE IF NOT EXISTS pellora.players (
+    user_id text COLLATE "C" PRIMARY KEY,
+    secret_hash bytea NOT NULL,
+    claimed_at timestamptz NOT NULL DEFAULT now()
+);
+
+-- Readers of single fields. Each gives NULL for a value of another kind or out of its range.
+
+CREATE OR REPLACE FUNCTION pellora.whole_number(value jsonb, lowest bigint, highest bigint) RETURNS bigint
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT CASE WHEN jsonb_typeof(value) = 'number' THEN
+        CASE WHEN value::numeric = trunc(value::numeric) AND value::numeric BETWEEN lowest AND highest
+            THEN value::numeric::bigint END
+    END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.short_text(value jsonb, longest integer) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT CASE WHEN jsonb_typeof(value) = 'string' THEN
+        CASE WHEN length(value #>> '{}') <= longest THEN value #>> '{}' END
+    END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.best_score(body jsonb) RETURNS integer
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT pellora.whole_number(body -> 'maxScore', 0, 2147483647)::integer
+$$;
+
+-- What a leaderboard row shows, and no more: a board never reads a whole document.
+CREATE OR REPLACE FUNCTION pellora.board_row(body jsonb) RETURNS jsonb
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT jsonb_strip_nulls(jsonb_build_object(
+        'userId', pellora.short_text(body -> 'userId', 64),
+        'firstName', pellora.short_text(body -> 'firstName', 64),
+        'facebookId', pellora.short_text(body -> 'facebookId', 64),
+        'maxScore', pellora.best_score(body),
+        'avatar', coalesce(to_jsonb(pellora.short_text(body -> 'avatar', 16)),
+                           to_jsonb(pellora.whole_number(body -> 'avatar', 0, 2147483647))),
+        'country', pellora.short_text(body -> 'country', 64),
+        'userImgUrl', pellora.short_text(body -> 'userImgUrl', 1024)))
+$$;
+
+ALTER TABLE pellora.documents
+    ADD COLUMN IF NOT EXISTS shown boolean GENERATED ALWAYS AS (
+        collection = 'UserProfile_Global' AND pellora.whole_number(body -> 'hideMe', -100, -100) IS NOT NULL) STORED,
+    ADD COLUMN IF NOT EXISTS versioned boolean GENERATED ALWAYS AS (
+        pellora.whole_number(body -> 'installVersion', 0, 9223372036854775807) IS NOT NULL) STORED,
+    ADD COLUMN IF NOT EXISTS score integer GENERATED ALWAYS AS (pellora.best_score(body)) STORED,
+    ADD COLUMN IF NOT EXISTS country text COLLATE "C" GENERATED ALWAYS AS (
+        pellora.short_text(body -> 'country', 64)) STORED,
+    ADD COLUMN IF NOT EXISTS installed text COLLATE "C" GENERATED ALWAYS AS (
+        pellora.short_text(body -> 'installDt', 32)) STORED,
+    ADD COLUMN IF NOT EXISTS board_row jsonb GENERATED ALWAYS AS (pellora.board_row(body)) STORED;
+
+-- One index for each board, holding only the players that boards show.
+CREATE INDEX IF NOT EXISTS profiles_by_score ON pellora.documents (score, id)
+    WHERE shown AND versioned AND score IS NOT NULL;
+CREATE INDEX IF NOT EXISTS profiles_by_country ON pellora.documents (country, score, id) INCLUDE (versioned)
+    WHERE shown AND score IS NOT NULL;
+CREATE INDEX IF NOT EXISTS profiles_by_install ON pellora.documents (installed, score, id) INCLUDE (versioned)
+    WHERE shown AND score IS NOT NULL;
+
+-- Helpers that players cannot call.
+
+CREATE OR REPLACE FUNCTION pellora.check_player(player text, secret text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+DECLARE
+    presented bytea;
+    kept bytea;
+BEGIN
+    IF length(player) NOT BETWEEN 1 AND 64 OR length(secret) NOT BETWEEN 32 AND 128 THEN
+        RAISE EXCEPTION 'A player needs an id and a secret' USING ERRCODE = 'invalid_authorization_specification';
+    END IF;
+    presented := sha256(convert_to(secret, 'UTF8'));
+    SELECT secret_hash INTO kept FROM players WHERE user_id = player;
+    IF NOT FOUND THEN
+        INSERT INTO players (user_id, secret_hash) VALUES (player, presented) ON CONFLICT (user_id) DO NOTHING;
+        SELECT secret_hash INTO kept FROM players WHERE user_id = player;
+    END IF;
+    IF kept IS DISTINCT FROM presented THEN
+        RAISE EXCEPTION 'The player % belongs to another game', player
+            USING ERRCODE = 'invalid_authorization_specification';
+    END IF;
+END
+$$;
+
+-- The document as it is stored: an object of at most 16 KB, each server time stamp replaced by the time. With a
+-- player, it must name that player as its `userId`.
+CREATE OR REPLACE FUNCTION pellora.stored_body(body jsonb, player text) RETURNS jsonb
+LANGUAGE plpgsql STABLE SET search_path = pellora, pg_temp AS $$
+DECLARE
+    stamp jsonb := to_jsonb(to_char(now() AT TIME ZONE 'UTC', 'YYYY-MM-DD"T"HH24:MI:SS"Z"'));
+BEGIN
+    IF jsonb_typeof(body) IS DISTINCT FROM 'object' THEN
+        RAISE EXCEPTION 'A document must be a JSON object' USING ERRCODE = 'check_violation';
+    END IF;
+    IF octet_length(body::text) > 16384 THEN
+        RAISE EXCEPTION 'A document may hold at most 16 KB' USING ERRCODE = 'program_limit_exceeded';
+    END IF;
+    IF player IS NOT NULL AND short_text(body -> 'userId', 64) IS DISTINCT FROM player THEN
+        RAISE EXCEPTION 'A document must name its own player' USING ERRCODE = 'check_violation';
+    END IF;
+    RETURN (SELECT jsonb_object_agg(key, CASE WHEN value = '{"$serverTimestamp": true}' THEN stamp ELSE value END)
+            FROM jsonb_each(body));
+END
+$$;
+
+-- Each field that a board or the clean-up reads must be of its kind: whole numbers within their range, texts at most
+-- so long, and the time stamps in the form that the clean-up compares.
+CREATE OR REPLACE FUNCTION pellora.check_profile(body jsonb) RETURNS void
+LANGUAGE plpgsql IMMUTABLE SET search_path = pellora, pg_temp AS $$
+DECLARE
+    rule record;
+    value jsonb;
+BEGIN
+    FOR rule IN SELECT * FROM (VALUES
+        ('maxScore', 0, 2147483647), ('score', 0, 2147483647), ('appVersion', 0, 2147483647),
+        ('installVersion', 0, 2147483647), ('hideMe', -2147483648, 2147483647),
+        ('isAdFree', -2147483648, 2147483647)) AS numbers (field, lowest, highest)
+    LOOP
+        value := body -> rule.field;
+        IF value IS NOT NULL AND whole_number(value, rule.lowest, rule.highest) IS NULL THEN
+            RAISE EXCEPTION 'The field % must be a whole number from % to %', rule.field, rule.lowest, rule.highest
+                USING ERRCODE = 'check_violation';
+        END IF;
+    END LOOP;
+    FOR rule IN SELECT * FROM (VALUES
+        ('firstName', 64), ('country', 64), ('currentOS', 32), ('installDt', 32), ('avatar', 16), ('abTest', 1024),
+        ('facebookId', 64), ('userImgUrl', 1024), ('updatedAt', 32), ('TTL', 32)) AS texts (field, longest)
+    LOOP
+        value := body -> rule.field;
+        IF value IS NOT NULL AND value <> 'null' AND short_text(value, rule.longest) IS NULL THEN
+            RAISE EXCEPTION 'The field % must be a text of at most % characters', rule.field, rule.longest
+                USING ERRCODE = 'check_violation';
+        END IF;
+    END LOOP;
+    IF body ? 'TTL' AND NOT coalesce(body ->> 'TTL' ~ '^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$', false) THEN
+        RAISE EXCEPTION 'The field TTL must be a time stamp' USING ERRCODE = 'check_violation';
+    END IF;
+END
+$$;
+
+-- What players may call. Writes and the player's own documents need the player's id and secret; the boards are
+-- open to all, and show only what a row shows of the players who are not hidden.
+
+CREATE OR REPLACE FUNCTION pellora.save_profile(player text, secret text, body jsonb) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    body := stored_body(body, player);
+    PERFORM check_profile(body);
+    INSERT INTO documents (collection, id, body) VALUES ('UserProfile_Global', player, body)
+    ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.delete_profile(player text, secret text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    DELETE FROM documents WHERE collection = 'UserProfile_Global' AND id = player;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.own_profile(player text, secret text) RETURNS jsonb
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    RETURN (SELECT body FROM documents WHERE collection = 'UserProfile_Global' AND id = player);
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.top_players(
+    of_country text, installed_from text, installed_until text, versioned_only boolean, max_rows integer)
+RETURNS TABLE (id text, fields jsonb)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    max_rows := least(greatest(coalesce(max_rows, 100), 0), 100);
+    IF of_country IS NOT NULL THEN
+        RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
+            WHERE d.shown AND d.score IS NOT NULL AND d.country = of_country
+              AND (NOT versioned_only OR d.versioned)
+              AND (installed_from IS NULL OR d.installed >= installed_from)
+              AND (installed_until IS NULL OR d.installed <= installed_until)
+            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
+    ELSIF installed_from IS NOT NULL OR installed_until IS NOT NULL THEN
+        RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
+            WHERE d.shown AND d.score IS NOT NULL
+              AND d.installed >= coalesce(installed_from, '') AND d.installed <= coalesce(installed_until, chr(1114111))
+              AND (NOT versioned_only OR d.versioned)
+            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
+    ELSIF versioned_only THEN
+        RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
+            WHERE d.shown AND d.versioned AND d.score IS NOT NULL
+            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
+    ELSE
+        RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
+            WHERE d.shown AND d.score IS NOT NULL
+            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
+    END IF;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.players_above(
+    above bigint, of_country text, installed_from text, installed_until text, versioned_only boolean)
+RETURNS bigint
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    IF of_country IS NOT NULL THEN
+        RETURN (SELECT count(*) FROM documents d
+            WHERE d.shown AND d.country = of_country AND d.score > above
+              AND (NOT versioned_only OR d.versioned)
+              AND (installed_from IS NULL OR d.installed >= installed_from)
+              AND (installed_until IS NULL OR d.installed <= installed_until));
+    ELSIF installed_from IS NOT NULL OR installed_until IS NOT NULL THEN
+        RETURN (SELECT count(*) FROM documents d
+            WHERE d.shown AND d.score > above
+              AND d.installed >= coalesce(installed_from, '') AND d.installed <= coalesce(installed_until, chr(1114111))
+              AND (NOT versioned_only OR d.versioned));
+    ELSIF versioned_only THEN
+        RETURN (SELECT count(*) FROM documents d WHERE d.shown AND d.versioned AND d.score > above);
+    ELSE
+        RETURN (SELECT count(*) FROM documents d WHERE d.shown AND d.score IS NOT NULL AND d.score > above);
+    END IF;
+END
+$$;
+
+-- The gift that the operator left for the player, in the fields that a gift has.
+CREATE OR REPLACE FUNCTION pellora.read_gift(player text, secret text) RETURNS jsonb
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    RETURN (SELECT jsonb_strip_nulls(jsonb_build_object('coins', body -> 'coins', 'maxExp', body -> 'maxExp',
+                'isAdFree', body -> 'isAdFree', 'gameRestore', body -> 'gameRestore', 'score', body -> 'score'))
+            FROM documents WHERE collection = 'UserDataRestore' AND id = player);
+END
+$$;
+
+-- Marks the gift as taken: every field then says "none". True if there was a gift to take.
+CREATE OR REPLACE FUNCTION pellora.take_gift(player text, secret text) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+DECLARE
+    taken constant jsonb := '{"coins": -100, "maxExp": -100, "isAdFree": -100, "gameRestore": -100, "score": -100}';
+BEGIN
+    PERFORM check_player(player, secret);
+    UPDATE documents SET body = taken
+    WHERE collection = 'UserDataRestore' AND id = player AND body IS DISTINCT FROM taken;
+    RETURN FOUND;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.add_purchase(player text, secret text, record_id text, body jsonb) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    IF length(record_id) NOT BETWEEN 1 AND 64 THEN
+        RAISE EXCEPTION 'A purchase record needs an id of at most 64 characters' USING ERRCODE = 'check_violation';
+    END IF;
+    INSERT INTO documents (collection, id, body) VALUES ('UserIAP', record_id, stored_body(body, player));
+EXCEPTION WHEN unique_violation THEN
+    RAISE EXCEPTION 'The purchase record % exists already', record_id USING ERRCODE = 'unique_violation';
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.save_feedback(player text, secret text, body jsonb) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    body := stored_body(body, NULL);
+    INSERT INTO documents (collection, id, body) VALUES ('UserFeedback', player, body)
+    ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body;
+END
+$$;
+
+-- Rights: the owner keeps everything; players may call the functions above and nothing else, and may make nothing.
+
+DO $$
+BEGIN
+    EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
+    EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), current_setting('pellora.player'));
+END
+$$;
+REVOKE CREATE ON SCHEMA public FROM PUBLIC;
+REVOKE ALL ON SCHEMA pellora FROM PUBLIC;
+REVOKE ALL ON ALL TABLES IN SCHEMA pellora FROM PUBLIC;
+REVOKE ALL ON ALL FUNCTIONS IN SCHEMA pellora FROM PUBLIC;
+ALTER DEFAULT PRIVILEGES IN SCHEMA pellora REVOKE ALL ON FUNCTIONS FROM PUBLIC;
+
+GRANT USAGE ON SCHEMA pellora TO :"player";
+GRANT EXECUTE ON FUNCTION
+    pellora.save_profile(text, text, jsonb),
+    pellora.delete_profile(text, text),
+    pellora.own_profile(text, text),
+    pellora.top_players(text, text, text, boolean, integer),
+    pellora.players_above(bigint, text, text, text, boolean),
+    pellora.read_gift(text, text),
+    pellora.take_gift(text, text),
+    pellora.add_purchase(text, text, text, jsonb),
+    pellora.save_feedback(text, text, jsonb)
+TO :"player";
+
+ANALYZE pellora.documents;

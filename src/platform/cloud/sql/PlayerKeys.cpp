@@ -1,0 +1,100 @@
+#include "platform/cloud/sql/PlayerKeys.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+#include "engine/core/Log.h"
+#include "platform/RandomToken.h"
+#include "platform/storage/Descriptor.h"
+
+namespace pellora::platform {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Far more than any number of players that one device has.
+constexpr std::uintmax_t longestFile = 1 << 20;
+constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
+
+[[noreturn]] void cannotKeep(const fs::path& file) {
+    throw std::runtime_error("The player's key cannot be kept in " + file.filename().string());
+}
+
+std::optional<std::string> readSmallFile(const fs::path& file) {
+    const Descriptor input(file, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+    struct stat status {};
+    if (!input || fstat(input.number(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        static_cast<std::uintmax_t>(status.st_size) > longestFile) {
+        return std::nullopt;
+    }
+    // A copied data folder may have lost the file's mode.
+    if ((status.st_mode & 0777) != ownerOnly) fchmod(input.number(), ownerOnly);
+
+    std::string content(static_cast<size_t>(status.st_size), '\0');
+    size_t done = 0;
+    while (done < content.size()) {
+        const ssize_t got = read(input.number(), content.data() + done, content.size() - done);
+        if (got <= 0) return std::nullopt;
+        done += static_cast<size_t>(got);
+    }
+    return content;
+}
+
+}  // namespace
+
+std::string PlayerKeys::secretOf(const std::string& userId) {
+    if (!secrets_) load();
+    if (const auto known = secrets_->find(userId); known != secrets_->end()) return known->second;
+
+    std::string secret = randomToken() + randomToken();
+    secrets_->emplace(userId, secret);
+    try {
+        save();
+    } catch (...) {
+        secrets_->erase(userId);
+        throw;
+    }
+    return secret;
+}
+
+void PlayerKeys::load() {
+    secrets_.emplace();
+    std::error_code none;
+    if (!fs::exists(fs::symlink_status(file_, none))) return;
+
+    const std::optional<std::string> content = readSmallFile(file_);
+    const nlohmann::json kept = nlohmann::json::parse(content.value_or(""), nullptr, false);
+    if (!kept.is_object()) {
+        // Making new secrets would lock out the players whose ids are claimed, so the file stays for a
+        // person.
+        logError("The players' keys in {} cannot be read", file_.filename().string());
+        cannotKeep(file_);
+    }
+    for (const auto& [userId, secret] : kept.items()) {
+        if (secret.is_string()) secrets_->emplace(userId, secret.get<std::string>());
+    }
+}
+
+void PlayerKeys::save() const {
+    const fs::path unfinished = fs::path(file_) += ".new";
+    {
+        // Made owner-only before the secret is in it.
+        const Descriptor output(unfinished, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        const std::string content = nlohmann::json(*secrets_).dump();
+        if (!output || fchmod(output.number(), ownerOnly) != 0 ||
+            write(output.number(), content.data(), content.size()) != static_cast<ssize_t>(content.size()) ||
+            fsync(output.number()) != 0) {
+            cannotKeep(file_);
+        }
+    }
+    std::error_code failed;
+    fs::rename(unfinished, file_, failed);
+    if (failed) cannotKeep(file_);
+    const Descriptor folder(file_.parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder) fsync(folder.number());
+}
+
+}  // namespace pellora::platform
