@@ -308,14 +308,12 @@ BEGIN
 END
 $$;
 
--- The gift that the operator left for the player, in the fields that a gift has.
+-- The gift that the operator left for the player.
 CREATE OR REPLACE FUNCTION pellora.read_gift(player text, secret text) RETURNS jsonb
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
 BEGIN
     PERFORM check_player(player, secret);
-    RETURN (SELECT jsonb_strip_nulls(jsonb_build_object('coins', body -> 'coins', 'maxExp', body -> 'maxExp',
-                'isAdFree', body -> 'isAdFree', 'gameRestore', body -> 'gameRestore', 'score', body -> 'score'))
-            FROM documents WHERE collection = 'UserDataRestore' AND id = player);
+    RETURN (SELECT body FROM documents WHERE collection = 'UserDataRestore' AND id = player);
 END
 $$;
 

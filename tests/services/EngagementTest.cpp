@@ -167,6 +167,15 @@ protected:
         startServices();
     }
 
+    /// On a shared server only its owner can leave a gift.
+    void leaveGift(const nlohmann::json& gift) const {
+        if (!server) return EngagementTest::leaveGift(gift);
+        server->ownerValue(
+            "INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, $2) "
+            "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body",
+            {profile().userId.str(), gift.dump()});
+    }
+
     std::optional<PostgresServer> server;
 };
 

@@ -304,7 +304,7 @@ TEST_F(SharedCloud, TheRestoreGiftIsReadAndTakenOnceByItsPlayerAlone) {
 
     const auto gift = answerTo<Answer<std::optional<Document>>>(*ann, &Cloud::get, "UserDataRestore", "ann");
     ASSERT_TRUE(gift.value);
-    EXPECT_EQ(gift.value->fields, (Fields{{"coins", 500}}));
+    EXPECT_EQ(gift.value->fields, (Fields{{"coins", 500}, {"note", "x"}}));
 
     const Fields taken{
         {"coins", -100}, {"maxExp", -100}, {"isAdFree", -100}, {"gameRestore", -100}, {"score", -100}};
