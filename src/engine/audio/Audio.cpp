@@ -27,6 +27,7 @@ Audio::~Audio() = default;
 
 void Audio::openDevice() {
     if (std::exchange(audible_, true)) return;
+    AudioOutput::quietLibraries();
     // The worker answers in order, so the output is settled before any clip arrives.
     worker_.run(this, &AudioOutput::openDevice, [this](std::unique_ptr<AudioOutput> output) {
         output_ = std::move(output);

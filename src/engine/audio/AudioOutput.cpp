@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
+
+#include <dlfcn.h>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -19,6 +22,9 @@ namespace {
 constexpr int fadeOutFrames = 6;
 /// A mono clip reaches each of two loudspeakers at about 0.6 of its level; this makes up for that.
 constexpr float stereoGain = 1.6f;
+
+void ignoreAlsaReport(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                      const char* /*format*/, ...) {}
 }  // namespace
 
 struct AudioOutput::State {
@@ -43,6 +49,20 @@ AudioOutput::~AudioOutput() {
         alcDestroyContext(state_->context);
     }
     if (state_->device) alcCloseDevice(state_->device);
+}
+
+void AudioOutput::quietLibraries() {
+    // A player who set a log level wants to see what the libraries have to say.
+    if (std::getenv("ALSOFT_LOGLEVEL")) return;
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // OpenAL opens the same ALSA library later, and so finds this handler in place. It stays loaded.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(ignoreAlsaReport);
+    }
 }
 
 std::unique_ptr<AudioOutput> AudioOutput::openDevice() {

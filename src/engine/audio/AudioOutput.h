@@ -11,6 +11,10 @@ class AudioOutput {
 public:
     using Pcm = std::vector<std::int16_t>;
 
+    /// Keeps OpenAL and ALSA from reporting each device that they fail to open on stderr, some ten lines on a
+    /// machine without a sound card, unless the player has set OpenAL's log level. On the main thread, before
+    /// the first output is opened.
+    static void quietLibraries();
     /// Null on failure. These three may be called on any thread.
     static std::unique_ptr<AudioOutput> openDevice();
     static std::unique_ptr<AudioOutput> openLoopback();
