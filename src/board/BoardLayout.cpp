@@ -1,5 +1,8 @@
 #include "board/BoardLayout.h"
 
+#include <cmath>
+
+#include "engine/core/Math.h"
 #include "engine/gfx/CellGrid.h"
 #include "engine/gfx/Painter.h"
 #include "engine/gfx/QuadBatch.h"
@@ -28,6 +31,10 @@ constexpr float dangerGlowHeight = 2;
 constexpr float dangerFaintAlpha = 0.2f;
 constexpr float dangerHalfPeriod = 0.55f;
 
+/// How far a swept grain's glow is lightened toward white, and how strong it is at the start.
+constexpr float sweptGlowWhiteness = 0.3f;
+constexpr float sweptGlowAlpha = 0.95f;
+
 constexpr float shakeSeconds = 0.3f;
 constexpr float shakeDistance = 0.08f;
 
@@ -42,13 +49,27 @@ public:
         if (columns() != cells.cols() || rows() != cells.rows()) resize(cells.cols(), cells.rows());
         clear(wellShownThrough(painter));
         for (const SimpleTile& tile : cells) {
-            if (tile.image.active && tile.active())
+            if (!tile.image.active || !tile.active()) continue;
+            if (tile.isDestoryLerping()) {
+                drawSwept(tile);
+            } else {
                 set(tile.col, tile.row, tile.shownColor(), tile.image.scale);
+            }
         }
         CellGrid::draw(painter);
     }
 
 private:
+    /// A swept grain fades from white on a glow of its own colour, which fills the cell so that the
+    /// shrinking grains of a region stay one bright band rather than grey squares with dark seams.
+    void drawSwept(const SimpleTile& tile) {
+        const float left = tile.image.color.a;
+        const Color sand = mix(tile.paletteColor().withAlpha(1), Color::white(), sweptGlowWhiteness);
+        const Color shown = mix(sand, tile.image.color.withAlpha(1), left);
+        set(tile.col, tile.row, shown, tile.image.scale,
+            shown.withAlpha(std::sqrt(std::sqrt(left)) * sweptGlowAlpha));
+    }
+
     /// The well's colour where nothing fades or tints the two, so that the grid can be opaque; else clear.
     /// The well is larger than the grid, its rounded corners included.
     Color wellShownThrough(const Painter& painter) const {

@@ -1,6 +1,7 @@
 #include "board/effects/LerpAnimationManager.h"
 #include "board/grid/GridLookups.h"
 #include "engine/gfx/Image.h"
+#include "engine/gfx/Renderer.h"
 #include "support/BoardTest.h"
 
 namespace pellora {
@@ -138,6 +139,21 @@ TEST_F(BoardGrid, AShrinkThatIsCutOffStillReportsOnce) {
     tile(0, 0).DestroyTile();
     runSeconds(1);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(BoardGrid, ASweptRowFlashesAsOneBrightBandOfItsOwnColour) {
+    fill(0, 0, 1, 80, Red);
+    for (int col = 0; col < 80; ++col) tile(0, col).DestroyTile();
+    runSeconds(0.3);
+    ASSERT_NEAR(tile(0, 40).image.scale, 0.6, 1e-3);
+
+    const Bitmap shot = captureNode(*board().node().find("tiles"), {800, 970});
+    // The middle of grain (0, 40), the seam beside it and the one above it.
+    for (const Vec2i at : {Vec2i{405, 965}, Vec2i{400, 965}, Vec2i{405, 960}}) {
+        const Pixel pixel = shot.at(at.x, at.y);
+        EXPECT_GT(pixel.r, 220) << at.x << "," << at.y;
+        EXPECT_GT(pixel.r - pixel.b, 20) << at.x << "," << at.y;
+    }
 }
 
 TEST_F(BoardGrid, TheWhiteWipeClearsItsGrainAndMayResetTheBoard) {

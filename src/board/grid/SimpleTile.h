@@ -93,6 +93,8 @@ public:
     }
     /// The image's colour under the running blink or flash.
     Color shownColor() const;
+    /// The grain's colour from the palette, also while it is turned white.
+    Color paletteColor() const { return _visibleColor; }
 
 private:
     enum class Clip : std::uint8_t { None, Blink, Flash };

@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/core/Math.h"
 #include "engine/gfx/Painter.h"
 #include "engine/scene/Node.h"
 
 namespace pellora {
+
+namespace {
+/// What shows of `front` over an opaque background, or `front` itself over a clear one.
+Pixel over(Pixel back, Color front) {
+    if (front.a <= 0) return back;
+    if (back.a == 0) return Pixel::from(front);
+    return Pixel::from(mix(back.color(), front.withAlpha(1), front.a).withAlpha(1));
+}
+}  // namespace
 
 void CellGrid::resize(int columns, int rows) {
     background_ = {};
@@ -23,11 +33,11 @@ void CellGrid::clear(Color background) {
     std::ranges::fill(scaled_, ScaledCell{});
 }
 
-void CellGrid::set(int column, int row, Color cellColor, float scale) {
+void CellGrid::set(int column, int row, Color cellColor, float scale, Color under) {
     if (column < 0 || column >= columns() || row < 0 || row >= rows()) return;
     const int y = rows() - 1 - row;
     const Pixel pixel = Pixel::from(cellColor);
-    cells_.at(column, y) = scale == 1 ? pixel : background_;
+    cells_.at(column, y) = scale == 1 ? pixel : over(background_, under);
     scaled_[y * columns() + column] = {scale == 1 ? Pixel{} : pixel, scale};
 }
 
