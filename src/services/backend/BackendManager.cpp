@@ -18,7 +18,6 @@ namespace pellora {
 namespace {
 constexpr double profileWaitSeconds = 6;
 constexpr double pushDelaySeconds = 0.5;
-constexpr const char* unsetValue = "{}";
 }  // namespace
 
 BackendManager& BackendManager::Instance() {

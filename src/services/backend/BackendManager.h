@@ -29,8 +29,10 @@ public:
     /// `GetDescription` gives the key.
     enum class RemoteConfigKeys { IAPProductDef_Live, FeatureConfig_Live, Debug_String, tscred };
     enum class RemoteConfigStates { NA, Fetching, Failed, Successful };
-    /// After a success it has every key, with "{}" for one that is not set; after a failure it is empty.
+    /// After a success it has every key, with `unsetValue` for one that is not set; after a failure it is
+    /// empty.
     using RemoteConfigData = std::map<std::string, std::string>;
+    static constexpr const char* unsetValue = "{}";
     using RemoteConfigEvent = Event<RemoteConfigStates, const RemoteConfigData&, const std::string&>;
     using OnResponse = std::function<void(const BackendResponse&)>;
 

@@ -32,6 +32,10 @@ bool storeRemoteCatalogue(const RemoteValues& values) {
     const auto value =
         values.find(std::string(GetDescription(BackendManager::RemoteConfigKeys::IAPProductDef_Live)));
     if (value == values.end()) return false;
+    if (value->second == BackendManager::unsetValue) {
+        logInfo("No product catalogue in the remote config: the stored one stays");
+        return false;
+    }
     try {
         const auto products = fromJsonOrThrow<std::vector<IAPProductDef>>(value->second);
         if (!products) return false;

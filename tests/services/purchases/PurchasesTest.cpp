@@ -234,11 +234,25 @@ TEST_F(PurchasesTest, AdFreeIsRestoredWhateverTheCountry) {
 }
 
 TEST_F(PurchasesTest, ARemoteCatalogueThatIsNoListChangesNothing) {
-    publishCatalogue(json::object());
-    startServices();
-    refreshCatalogue();
-    EXPECT_THAT(answers, ElementsAre(-100));
-    EXPECT_FALSE(platform::prefs().hasKey(DatabaseManager::catalogueKey));
+    // An unset catalogue is a plain fact; only a value that is wrong is an error.
+    const std::pair<std::optional<json>, bool> cases[] = {
+        {std::nullopt, false}, {json::object(), false}, {json{{"productId", "pellora1"}}, true}, {"[", true}};
+    for (const auto& [catalogue, isError] : cases) {
+        SCOPED_TRACE(catalogue ? catalogue->dump() : "none");
+        if (catalogue) publishCatalogue(*catalogue);
+        std::vector<std::string> errors;
+        const LogListener listener([&](LogLevel level, std::string_view text) {
+            if (level >= LogLevel::Error) errors.emplace_back(text);
+        });
+        startServices();
+        setLogEnabled(true);
+        refreshCatalogue();
+        EXPECT_THAT(answers, ElementsAre(-100));
+        EXPECT_FALSE(platform::prefs().hasKey(DatabaseManager::catalogueKey));
+        EXPECT_EQ(errors.size(), isError ? 1u : 0u) << testing::PrintToString(errors);
+        answers.clear();
+        restart();
+    }
 }
 
 TEST_F(PurchasesTest, AnOfflineRefreshIsAnsweredOnceAndTriedAgain) {
