@@ -127,7 +127,9 @@ void AdsManager::onInterstitialClosed() {
     const double secondsOnScreen = (clocks().now() - state.lastIntTime).totalSeconds();
     appManager().logAnalyticsEvent("INT_Shown", true, true,
                                    {{"LastShownIntDif", fmt::format("{:.3f}", secondsOnScreen)}});
-    reportAdCount(saturatingAdd(state.userProfile->ints, state.ints), "IntNewEvent", "INT_");
+    if (const auto& profile = state.userProfile) {
+        reportAdCount(saturatingAdd(profile->ints, state.ints), "IntNewEvent", "INT_");
+    }
     EventBusManager::publishEvent(EvtType::OnInterstitialClosed);
 }
 
@@ -226,7 +228,9 @@ void AdsManager::setVariableOnRvFinished() {
     ++state.rv;
     ++state.userSession.rvShow;
     answerVideo(Constants::Success);
-    reportAdCount(saturatingAdd(state.userProfile->rv, state.rv), "RVNewEvent", "RV_");
+    if (const auto& profile = state.userProfile) {
+        reportAdCount(saturatingAdd(profile->rv, state.rv), "RVNewEvent", "RV_");
+    }
 }
 
 void AdsManager::answerVideo(int status) {

@@ -14,6 +14,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
 
 class AdsTest : public ServicesTest {
 protected:
@@ -59,6 +60,21 @@ TEST_F(AdsTest, AnInterstitialIsCountedReportedAndReplaced) {
     EXPECT_TRUE(ads().doShowIntersialForGame("GameOver"));
     profile().isAddFree = Status::YES;
     EXPECT_FALSE(ads().showInterstitial("GameOver"));
+}
+
+TEST_F(AdsTest, AVideoThatEndsWithNoProfileIsAnsweredButNotCounted) {
+    startServices();
+    skipHours(1);
+    const std::shared_ptr<UserProfile> kept = globals().userProfile;
+    showVideo();
+    runSeconds(1);
+    globals().userProfile = nullptr;
+    runSeconds(6);
+    globals().userProfile = kept;
+
+    EXPECT_THAT(answers, ElementsAre(300, 100));
+    EXPECT_FALSE(platform::prefs().hasKey("RVNewEvent")) << "nothing to count from";
+    EXPECT_THAT(eventNames("analytics"), Not(Contains(testing::StartsWith("RV_"))));
 }
 
 TEST_F(AdsTest, OfSeveralOccasionsTheFirstThatIsDueShowsTheAd) {
