@@ -48,9 +48,13 @@ void comeToForeground(const Arguments& arguments) {
     engine().step();
 }
 
+/// A text, or with "#" a node of that name.
 template <bool wanted>
 void checkText(const Arguments& arguments) {
-    if (showsText(arguments.text()) == wanted) return;
+    const std::string_view target = arguments.text();
+    const bool isName = target.starts_with('#');
+    if ((isName ? isVisible(target) : showsText(target)) == wanted) return;
+    if (isName) throw std::runtime_error(wanted ? "it is not visible" : "it is visible");
     throw std::runtime_error(wanted ? "no visible text contains it" : "a visible text contains it");
 }
 
