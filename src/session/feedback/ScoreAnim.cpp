@@ -131,4 +131,10 @@ void fadeScoreAnims(const Node& parent) {
     }
 }
 
+void removeScoreAnims(const Node& parent) {
+    for (Node* child : parent.children()) {
+        if (child->get<ScoreAnim>()) child->setActive(false).destroy();
+    }
+}
+
 }  // namespace pellora

@@ -41,5 +41,7 @@ private:
 ScoreAnim& buildScoreAnim(Node& parent);
 /// Each pop-up made under `parent` that is still shown.
 void fadeScoreAnims(const Node& parent);
+/// Takes every pop-up made under `parent` off the screen at once.
+void removeScoreAnims(const Node& parent);
 
 }  // namespace pellora

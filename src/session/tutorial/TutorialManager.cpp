@@ -52,6 +52,8 @@ void TutorialManager::StartTutorial(bool forceRun, bool skipAnimation) {
     delayedCall(showing_, buttonsDelay, [this] { showButtons(true); });
 
     logInfo("Starting visual tutorial...");
+    // The demo has the board to itself, and what it scores goes with it.
+    removeScoreAnims(*game().sandGameUIManager->scoreAnimParent);
     game().isInputEnabled = false;
     SetTutorialView();
     SetInitialBoard();
@@ -143,6 +145,7 @@ void TutorialManager::LoopTutorial() {
 void TutorialManager::EndTutorial() {
     showing_.cancelAll();
     ClearBoard();
+    removeScoreAnims(*game().sandGameUIManager->scoreAnimParent);
     tween::progress(showing_, skipFinalAnimation ? 0 : endingSeconds, [this](float t) {
         blendToPlayView(t);
     }).onComplete(this, [this] { finish(); });
