@@ -3,6 +3,7 @@
 #include "engine/core/Strings.h"
 #include "engine/kit/Kit.h"
 #include "engine/time/Tween.h"
+#include "foundation/screens/ScreensManager.h"
 #include "foundation/text/Texts.h"
 
 namespace pellora {
@@ -15,6 +16,7 @@ void Loader::onCreate() {
 }
 
 void Loader::Init(const std::any& data) {
+    node().alpha = 1;
     const auto* record = unpackRecord<LoaderData>(data);
     if (!record) return;
     setOnPop(record->onPop);
@@ -22,9 +24,12 @@ void Loader::Init(const std::any& data) {
     tween::rotateBy(*spinner, -360, 1).repeat(Tween::forever);
 }
 
+/// Gone at once rather than sliding away: whatever the wait was for shows next, and should show alone.
 void Loader::CleanUp() {
     ClosableScreen::CleanUp();
     tween::cancel(*spinner);
+    // A second wait pushed over the first keeps it on the stack after one pop.
+    if (!screens().isScreenTypeInStack(ScreenType::Loader)) node().alpha = 0;
 }
 
 }  // namespace pellora
