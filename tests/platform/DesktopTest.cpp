@@ -25,12 +25,24 @@ TEST_F(DesktopTest, OnlyRealLinksAreOpenedAndThePlayerHearsOfTheOthers) {
               "mailto:help@example.com?subject=Q%26A%20v1.0&body=%C3%A9%0A%2B");
 }
 
-TEST_F(DesktopTest, SharingCopiesTheTextAndSaysWhereTheFileIs) {
+TEST_F(DesktopTest, SharingCopiesTheTextAndSaysInWordsWhereTheFileIs) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", "/nowhere", 1);
     share().send({.text = "Play with me"});
     share().send({.title = "User Data", .file = files().path("user_data.txt")});
-    EXPECT_EQ(clipboard().text(), "Play with me");
-    EXPECT_THAT(shownNotices, ElementsAre(HasSubstr("clipboard"), HasSubstr(dataDir() / "user_data.txt")));
-    EXPECT_THAT(eventNames("share"), ElementsAre("text", "file"));
+    // Inside the player's home, the folder is named as they would type it.
+    setenv("HOME", dataDir().parent_path().c_str(), 1);
+    share().send({.text = "Look", .file = files().path("shareImage.jpg")});
+    setenv("HOME", home.c_str(), 1);
+
+    EXPECT_EQ(clipboard().text(), "Look");
+    EXPECT_THAT(
+        shownNotices,
+        ElementsAre(HasSubstr("clipboard"), "The file is saved as user_data.txt in the game's folder.",
+                    "Copied to the clipboard, ready to paste.\nThe picture is saved as shareImage.jpg in "
+                    "the game's folder, ~/" +
+                        dataDir().filename().string() + "."));
+    EXPECT_THAT(eventNames("share"), ElementsAre("text", "file", "file"));
 }
 
 TEST_F(DesktopTest, EachHapticButNoneIsLogged) {

@@ -25,8 +25,8 @@ void openSoon(Action open) {
     delayedCall(appOwner(), linkDelay, std::move(open));
 }
 
-void openStorePage() {
-    platform::opener().open(platform::settings().storeUrl);
+bool openStorePage() {
+    return platform::opener().open(platform::settings().storeUrl);
 }
 
 void openPrivacyPolicy() {
@@ -37,12 +37,16 @@ void openTerms() {
     openPolicy(platform::settings().termsUrl, "TERMS OF SERVICE", "pages/terms.txt");
 }
 
-void openSupportMail(std::string_view afterGreeting) {
+bool openSupportMail(std::string_view afterGreeting) {
     const std::string subject =
         fmt::format("User feedback on Pellora v{}, (Ref: {}), {}", globals().AppVersion,
                     currentProfile().userId.str(), platformCode);
-    platform::opener().mail(platform::settings().supportMail, subject,
-                            fmt::format("Pellora team,{}", afterGreeting));
+    return platform::opener().mail(platform::settings().supportMail, subject,
+                                   fmt::format("Pellora team,{}", afterGreeting));
+}
+
+bool hasSupportMail() {
+    return !platform::settings().supportMail.empty();
 }
 
 }  // namespace pellora

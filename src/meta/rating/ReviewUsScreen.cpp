@@ -10,6 +10,7 @@
 #include "foundation/widgets/DotsLoaderController.h"
 #include "meta/links/Links.h"
 #include "meta/rating/InAppReviewAndroid.h"
+#include "platform/Notices.h"
 #include "services/AppManager.h"
 
 namespace pellora {
@@ -20,6 +21,9 @@ constexpr int minReviewCharacters = 5;
 constexpr float inAppReviewWait = 3;
 constexpr float storePageWait = 1;
 }  // namespace
+
+const char* const ReviewUsScreen::noSupportMailText =
+    "Your feedback cannot be sent: the game has no address for it.";
 
 void ReviewUsScreen::Init(const std::any& data) {
     const auto* record = unpackRecord<ReviewUsScreenData>(data);
@@ -42,6 +46,7 @@ void ReviewUsScreen::CleanUp() {
     OnPop.clear();
     timers_.cancelAll();
     isWaitingForDialog = false;
+    isSendingMail = false;
     dots_->hideLoader();
     userInput->endEdit();
 }
@@ -61,9 +66,11 @@ void ReviewUsScreen::onStarsClick(int stars) {
 }
 
 void ReviewUsScreen::showRating() {
+    // No thanks for a rating that had nowhere to go; the opener has told the player why.
+    if (!isNative && !openStorePage()) return;
     isWaitingForDialog = true;
     delayedCall(timers_, isNative ? inAppReviewWait : storePageWait, [this] { showThanksDialog(); });
-    if (!isNative) return openStorePage();
+    if (!isNative) return;
     showLoader();
     InAppReviewAndroid::instance->showNativeDialog();
 }
@@ -81,8 +88,17 @@ void ReviewUsScreen::onBtnReviewSubmitClick() {
     const std::string review = userInput->text();
     if (characterCount(review) < minReviewCharacters) return OnBtnBack();
     playClick();
-    openSoon([review] { openSupportMail("\n\t\t\t  " + review); });
-    showThanksDialog();
+    if (isSendingMail) return;
+    // The text stays in the field, and nothing is thanked for or reported, until it can go.
+    if (!hasSupportMail()) return platform::notices().raise(noSupportMailText);
+    isSendingMail = true;
+    // Also when the screen has closed by then; the thanks only if it is still waiting for them.
+    openSoon([screen = Handle<ReviewUsScreen>(this), review] {
+        const bool sent = openSupportMail("\n\t\t\t  " + review);
+        if (!screen || !screen->isSendingMail) return;
+        screen->isSendingMail = false;
+        if (sent) screen->showThanksDialog();
+    });
     logUserReview(review, currentStars);
 }
 

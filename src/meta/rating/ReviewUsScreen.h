@@ -27,6 +27,9 @@ public:
     void CleanUp() override;
     void OnBtnBack() override;
 
+    /// Told instead of the thanks when the settings name no address for the feedback.
+    static const char* const noSupportMailText;
+
     /// For a review service that reports the end of its dialog.
     void onNateveRateDone() { showThanksDialog(); }
 
@@ -75,6 +78,8 @@ private:
     int currentStars = 0;
     /// The store was asked for, so a pause of the app means that it took over.
     bool isWaitingForDialog = false;
+    /// The feedback's mail is about to open; the thanks wait for it.
+    bool isSendingMail = false;
     /// Ends with each opening.
     Scope timers_;
 };

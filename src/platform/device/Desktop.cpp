@@ -1,6 +1,10 @@
 #include "platform/device/Desktop.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <SDL.h>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Notices.h"
@@ -16,23 +20,50 @@ bool onDesktop() {
     return !options().scripted && SDL_WasInit(SDL_INIT_VIDEO);
 }
 
+/// The data folder as a player would type it, or nothing when it lies outside their home.
+std::string homeFolderName(const std::filesystem::path& folder) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    const std::filesystem::path inHome = folder.lexically_relative(home);
+    if (inHome.empty() || *inHome.begin() == "..") return {};
+    return (std::filesystem::path("~") / inHome).string();
+}
+
+/// Where the file went, in words: its name and the folder that keeps the game.
+std::string savedFileNotice(const std::filesystem::path& file) {
+    const std::string extension = file.extension().string();
+    const bool isPicture = extension == ".jpg" || extension == ".png";
+    std::string where = "in the game's folder";
+    if (file.parent_path() != options().dataDir) {
+        where = "in the folder " + file.parent_path().filename().string();
+    } else if (const std::string home = homeFolderName(file.parent_path()); !home.empty()) {
+        where += ", " + home;
+    }
+    return fmt::format("{} is saved as {} {}.", isPicture ? "The picture" : "The file",
+                       file.filename().string(), where);
+}
+
 std::string shareNotice(const ShareItem& item) {
     std::string copied = "Copied to the clipboard, ready to paste.";
     if (item.file.empty()) return copied;
-    const std::string where = "The file to share is " + item.file.string();
+    const std::string where = savedFileNotice(item.file);
     return item.text.empty() ? where : copied + "\n" + where;
 }
 
 }  // namespace
 
-void DesktopOpener::open(const std::string& link) {
-    if (link.empty()) return notices().raise("No address is set for this.");
+bool DesktopOpener::open(const std::string& link) {
+    if (link.empty()) {
+        notices().raise("No address is set for this.");
+        return false;
+    }
     // A path or an option must not reach the desktop's opener, which SDL runs without a shell.
     if (isLink(link)) {
         eventLog().record("opener", "open", {{"url", link}});
-        if (!onDesktop() || SDL_OpenURL(link.c_str()) == 0) return;
+        if (!onDesktop() || SDL_OpenURL(link.c_str()) == 0) return true;
     }
     notices().raise("This link cannot be opened.");
+    return false;
 }
 
 void DesktopClipboard::setText(const std::string& text) {

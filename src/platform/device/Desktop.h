@@ -10,7 +10,7 @@ namespace pellora::platform {
 
 class DesktopOpener : public Opener {
 public:
-    void open(const std::string& link) override;
+    bool open(const std::string& link) override;
 };
 
 class DesktopClipboard : public Clipboard {

@@ -13,10 +13,11 @@ public:
     virtual ~Opener() = default;
 
     /// An empty link, as from a setting that is not set, gives the player a notice instead.
-    virtual void open(const std::string& link) = 0;
+    /// True when the link was handed on.
+    virtual bool open(const std::string& link) = 0;
 
     /// Opens a "mailto:" link with the subject and body escaped. An empty address counts as an empty link.
-    void mail(std::string_view address, std::string_view subject, std::string_view body);
+    bool mail(std::string_view address, std::string_view subject, std::string_view body);
 };
 
 inline Opener& opener() {
