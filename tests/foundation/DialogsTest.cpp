@@ -1,3 +1,5 @@
+#include "engine/gfx/Shape.h"
+#include "engine/kit/Style.h"
 #include "foundation/dialogs/ExButton.h"
 #include "support/FoundationTest.h"
 #include "support/Ui.h"
@@ -59,6 +61,49 @@ TEST_F(DialogsTest, AChoiceRunsOnlyTheAnswerThatWasGiven) {
     pressBack();
     EXPECT_EQ(trace, "yes back ");
     EXPECT_EQ(screens().stackCount(), 0);
+}
+
+TEST_F(DialogsTest, AnAnswerThatDeletesIsRedAndALoneOneGreen) {
+    using kit::Tone;
+    const Action act = [] {};
+    const struct {
+        std::vector<std::string> texts;
+        std::vector<Action> callbacks;
+        std::vector<ButtonColor> colors;
+        std::vector<Tone> tones;
+    } cases[] = {
+        {{"CONFIRM", "CANCEL"},
+         {act, {}},
+         {ButtonColor::Red, ButtonColor::Green},
+         {Tone::Danger, Tone::Plain}},
+        // A red button that only closes the question is no danger.
+        {{"CONFIRM", "CANCEL"},
+         {act, {}},
+         {ButtonColor::Green, ButtonColor::Red},
+         {Tone::Plain, Tone::Plain}},
+        {{"NO", "YES"}, {{}, act}, {ButtonColor::Green, ButtonColor::Red}, {Tone::Plain, Tone::Danger}},
+        {{"No", "Yes"}, {act, act}, {}, {Tone::Plain, Tone::Plain}},
+        {{"Ok"}, {{}}, {ButtonColor::Red}, {Tone::Go}},
+    };
+    for (const auto& [texts, callbacks, colors, tones] : cases) {
+        open(ScreenType::ChoiceDialogSmallTwoBtns,
+             ChoiceDialogSmallTwoBtnsData{
+                 .buttonTexts = texts, .buttonCallbacks = callbacks, .buttonColors = colors});
+        for (size_t i = 0; i < tones.size(); ++i) {
+            const Node* face = canvas->find(fmt::format("choice-{}", i + 1))->find("face");
+            EXPECT_EQ(face->get<Shape>()->fillTop, kit::colorsOf(tones[i]).top) << texts[0] << i;
+        }
+        pressBack();
+        runSeconds(0.5);
+    }
+}
+
+TEST_F(DialogsTest, TheWaitIsGoneAtOnceWhenItEnds) {
+    open(ScreenType::Loader, LoaderData{});
+    screens().popScreen(ScreenType::Loader);
+    EXPECT_FALSE(showsText("LOADING"));
+    open(ScreenType::Loader, LoaderData{});
+    EXPECT_TRUE(showsText("LOADING"));
 }
 
 TEST_F(DialogsTest, MessagesReportEveryCloseAndTheLoaderOnlyTheBackKey) {

@@ -11,7 +11,6 @@ void ChoiceDialogSmallTwoBtns::onCreate() {
     dialog = &kit::dialog(node(), "");
     msgText = &kit::paragraph(*dialog, "");
     Node& row = kit::row(*dialog, kit::metrics::buttonHeight).node();
-    // Neither is green: either may be the answer that deletes something.
     const auto addButton = [&](const char* name, auto onClick) {
         auto& look = kit::button<ExButton>(row, name).sized(340, 140).label("").onClick(this, onClick);
         auto* button = look.node().template get<ExButton>();
@@ -38,11 +37,25 @@ void ChoiceDialogSmallTwoBtns::Init(const std::any& data) {
         for (size_t i = 0; i < count; ++i) {
             buttons[i]->node().setActive(true);
             buttons[i]->Text->setText(choice->buttonTexts[i]);
+            dress(i, *choice);
             ClickEvents[i].clear();
             ClickEvents[i].add(this, choice->buttonCallbacks[i]);
         }
     }
     setDialogSize(*dialog);
+}
+
+/// Neither answer of a question is green: either may be the one that deletes something.
+void ChoiceDialogSmallTwoBtns::dress(size_t index, const ChoiceDialogSmallTwoBtnsData& choice) const {
+    const bool acts = static_cast<bool>(choice.buttonCallbacks[index]);
+    const bool isRed = index < choice.buttonColors.size() && choice.buttonColors[index] == ButtonColor::Red;
+    kit::Tone tone = kit::Tone::Plain;
+    if (choice.buttonTexts.size() == 1) {
+        tone = kit::Tone::Go;
+    } else if (acts && isRed) {
+        tone = kit::Tone::Danger;
+    }
+    buttons[index]->node().get<kit::ThickButton>()->tone(tone);
 }
 
 void ChoiceDialogSmallTwoBtns::CleanUp() {

@@ -22,7 +22,8 @@ struct ChoiceDialogSmallTwoBtnsData {
     std::vector<std::string> buttonTexts;
     /// One for each text; an empty one makes a button that only closes the dialog.
     std::vector<Action> buttonCallbacks;
-    /// Carried along; the buttons keep their own colours.
+    /// A red button that acts is drawn in the danger tone. A lone button is green, as every OK is; the
+    /// rest stay violet.
     std::vector<ButtonColor> buttonColors;
     /// Runs only when the dialog is left with the back key.
     Action onPop;
@@ -43,6 +44,7 @@ private:
     void onBtn1Click() { choose(0); }
     void onBtn2Click() { choose(1); }
     void choose(size_t index);
+    void dress(size_t index, const ChoiceDialogSmallTwoBtnsData& choice) const;
 
     kit::Dialog* dialog = nullptr;
     Text* msgText = nullptr;
