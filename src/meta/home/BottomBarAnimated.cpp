@@ -46,11 +46,12 @@ void BottomBarAnimated::onStart() {
 }
 
 void BottomBarAnimated::OnBtnClick(const BottomBarBtnType& btn) {
-    if (btn.type != currentType) openTab(btn.type);
+    if (btn.type != currentType || isDailyRaised_) openTab(btn.type);
 }
 
 void BottomBarAnimated::openTab(BottomButtonType type) {
-    const bool closesDailyBonus = type == BottomButtonType::settings || type == BottomButtonType::Shop;
+    const bool closesDailyBonus = type == BottomButtonType::settings || type == BottomButtonType::Shop ||
+                                  type == BottomButtonType::Home;
     if (closesDailyBonus && screens().isScreenTypeInStack(ScreenType::DailyBonusScreen)) {
         PelloraHomeUI::Instance->UpdateTexts();
         screens().popScreen(ScreenType::DailyBonusScreen);
@@ -66,6 +67,7 @@ void BottomBarAnimated::showScreenFromHomeTop(BottomButtonType type) {
 void BottomBarAnimated::showScreen(BottomButtonType type, bool ignoreSound) {
     logInfo("BottomBar: showScreen: {}", nameOf(type));
     shareReturn_.cancelAll();
+    isDailyRaised_ = false;
     if (type == BottomButtonType::None) {
         currentType = BottomButtonType::Home;
         selectBareHome();
@@ -112,7 +114,22 @@ void BottomBarAnimated::openScreenOf(BottomButtonType type) {
 
 void BottomBarAnimated::onPopScreen() {
     PelloraHomeUI::Instance->UpdateTexts();
+    // A tab opened over the daily bonus gives it back.
+    if (screens().isScreenTypeInStack(ScreenType::DailyBonusScreen)) return raiseDailyBonus();
     showScreen(BottomButtonType::Home, true);
+}
+
+void BottomBarAnimated::raiseDailyBonus() {
+    shareReturn_.cancelAll();
+    currentType = BottomButtonType::Home;
+    isDailyRaised_ = true;
+    moveSelectionTo(dailyEntry_);
+    raiseOnly(dailyEntry_, slideSeconds);
+    node().bringToFront();
+}
+
+void BottomBarAnimated::onDailyBonusClosed() {
+    if (isDailyRaised_) showScreen(BottomButtonType::Home, true);
 }
 
 void BottomBarAnimated::removeAllScreens() {
@@ -130,9 +147,13 @@ const BottomBarAnimated::UIBtnsData& BottomBarAnimated::entryOf(BottomButtonType
 
 void BottomBarAnimated::selectionAnimation(BottomButtonType type) {
     const UIBtnsData& chosen = entryOf(type);
+    moveSelectionTo(chosen);
+    raiseOnly(chosen, slideSeconds);
+}
+
+void BottomBarAnimated::moveSelectionTo(const UIBtnsData& chosen) const {
     tween::cancel(*selectedBgRect);
     tween::moveLocalX(*selectedBgRect, chosen.btn->localPosition().x, slideSeconds).ease(Ease::OutQuad);
-    raiseOnly(chosen, slideSeconds);
 }
 
 void BottomBarAnimated::selectBareHome() {
@@ -142,7 +163,10 @@ void BottomBarAnimated::selectBareHome() {
 }
 
 void BottomBarAnimated::raiseOnly(const UIBtnsData& chosen, float growSeconds) {
-    for (const UIBtnsData& entry : uIBtnsDatas) {
+    std::vector<const UIBtnsData*> entries{&dailyEntry_};
+    for (const UIBtnsData& entry : uIBtnsDatas) entries.push_back(&entry);
+    for (const UIBtnsData* each : entries) {
+        const UIBtnsData& entry = *each;
         tween::cancel(*entry.image);
         tween::cancel(*entry.text);
         const bool isChosen = entry.btn == chosen.btn;

@@ -36,6 +36,10 @@ public:
 
     /// The daily bonus has a place in the bar, but is no tab: it opens over the home screen.
     Button& dailyButton() const { return *dailyButton_; }
+    /// While the daily bonus is open its place is raised, as a tab's is, and every tab leads away from it.
+    void raiseDailyBonus();
+    /// The daily bonus has closed itself: back to the bare home screen.
+    void onDailyBonusClosed();
     Node& dailyBadge() const { return *dailyBadge_; }
 
 private:
@@ -52,6 +56,8 @@ private:
     void buildLayout();
     Button& addSlot(const char* name, const char* caption, int place);
     void addTab(BottomButtonType type, const char* name, const char* glyph, const char* caption, int place);
+    /// The label that shows under the raised icon.
+    static Node& addRaisedLabel(Node& slot, const char* caption);
 
     void OnBtnClick(const BottomBarBtnType& btn);
     void openScreenOf(BottomButtonType type);
@@ -63,6 +69,7 @@ private:
     void selectBareHome();
     /// Lowers every other entry. Its icon and label grow over `growSeconds`, while its dim caption fades.
     void raiseOnly(const UIBtnsData& chosen, float growSeconds);
+    void moveSelectionTo(const UIBtnsData& chosen) const;
     Node& captionOf(const UIBtnsData& entry) const;
 
     /// Carries a dim caption for each slot, which the selection covers.
@@ -72,6 +79,9 @@ private:
     Node* selectedBgRect = nullptr;
     std::vector<UIBtnsData> uIBtnsDatas;
     Button* dailyButton_ = nullptr;
+    /// No tab of its own, so never chosen by type.
+    UIBtnsData dailyEntry_{};
+    bool isDailyRaised_ = false;
     Node* dailyBadge_ = nullptr;
     /// The way back from the share tab; choosing another tab ends it.
     Scope shareReturn_;

@@ -56,7 +56,10 @@ void BottomBarAnimated::buildLayout() {
     addTab(BottomButtonType::achiv, "rate", kit::icons::star, "Rate", 2);
 
     dailyButton_ = &addSlot("daily", "Daily", 1);
-    dailyBadge_ = &kit::badge(addIcon(dailyButton_->node(), kit::icons::gift)).node().sized(32, 32).at(8, 10);
+    Node& dailyIcon = addIcon(dailyButton_->node(), kit::icons::gift);
+    dailyBadge_ = &kit::badge(dailyIcon).node().sized(32, 32).at(8, 10);
+    dailyEntry_ = {BottomButtonType::None, &dailyIcon, &addRaisedLabel(dailyButton_->node(), "Daily"),
+                   &dailyButton_->node()};
 
     UIBtnsData bareHome = entryOf(BottomButtonType::Home);
     bareHome.type = BottomButtonType::None;
@@ -89,9 +92,14 @@ void BottomBarAnimated::addTab(BottomButtonType type, const char* name, const ch
     button.onClick.add(this, [this, &tab] { OnBtnClick(tab); });
 
     Node& image = addIcon(slot, glyph);
+    uIBtnsDatas.push_back({type, &image, &addRaisedLabel(slot, caption), &slot});
+}
+
+Node& BottomBarAnimated::addRaisedLabel(Node& slot, const char* caption) {
     Node& text = kit::label(slot, caption, kit::fontSize::body).node().at(0, selectedCaptionY);
+    text.name = "raised-" + slot.name;
     text.scale = Vec2(0);
-    uIBtnsDatas.push_back({type, &image, &text, &slot});
+    return text;
 }
 
 }  // namespace pellora

@@ -105,10 +105,14 @@ void PelloraHomeUI::OnBtnDailyRewardClick() {
     playClick();
     // The button sits in the tab bar, so it can be pressed over a tab's screen and over the bonus itself.
     bottomBarAnimated->showScreen(BottomButtonType::Home, true);
-    if (screens().isScreenTypeInStack(ScreenType::DailyBonusScreen)) return;
-    screens().pushScreen(ScreenType::DailyBonusScreen,
-                         DailyBonusScreenData{.onPop = ownedBy(this, [this] { UpdateTexts(); })});
-    bottomBarAnimated->node().bringToFront();
+    if (!screens().isScreenTypeInStack(ScreenType::DailyBonusScreen)) {
+        screens().pushScreen(ScreenType::DailyBonusScreen,
+                             DailyBonusScreenData{.onPop = ownedBy(this, [this] {
+                                                      UpdateTexts();
+                                                      bottomBarAnimated->onDailyBonusClosed();
+                                                  })});
+    }
+    bottomBarAnimated->raiseDailyBonus();
 }
 
 void PelloraHomeUI::OnBtnLeaderboardClick() {
