@@ -16,6 +16,8 @@ constexpr float tileRadius = 28;
 constexpr int swatchColumns = 4;
 constexpr float swatchSize = 40;
 constexpr float swatchGap = 6;
+constexpr float markSize = 56;
+constexpr float markInset = 4;
 }  // namespace
 
 void GamePlayThemeSelectorScreen::onCreate() {
@@ -58,12 +60,30 @@ void GamePlayThemeSelectorScreen::addTile(Node& grid, const ThemeData& theme) {
         .anchor(Anchor::Bottom)
         .at(0, 14)
         .stretchX(12, 12);
+
+    Node& mark = tile.node()
+                     .addChild("current")
+                     .anchor(Anchor::TopRight)
+                     .pivot(Anchor::Centre)
+                     .at(-markInset, -markInset)
+                     .sized(markSize, markSize);
+    mark.add<LayoutItem>().ignored = true;
+    const ToneColors go = colorsOf(Tone::Go);
+    mark.add<Shape>(ShapeStyle{ShapeStyle::round, go.top, go.bottom, 4, colors::text});
+    icon(mark, icons::check, markSize * 0.5f);
+    currentMarks_[type] = &mark;
 }
 
 void GamePlayThemeSelectorScreen::Init(const std::any& data) {
     if (!unpackRecord<GamePlayThemeSelectorScreenData>(data)) return;
     currentThemeText->setText(
         fmt::format("Current Theme: {}", nameOf(ThemeManager::Instance().currentGamePlayTheme.themeType)));
+    showCurrent();
+}
+
+void GamePlayThemeSelectorScreen::showCurrent() {
+    const ThemeType current = ThemeManager::Instance().currentGamePlayTheme.themeType;
+    for (const auto& [type, mark] : currentMarks_) mark->setActive(type == current);
 }
 
 void GamePlayThemeSelectorScreen::setDialogSize() const {

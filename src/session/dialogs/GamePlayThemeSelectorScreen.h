@@ -24,6 +24,7 @@ private:
     void onCreate() override;
     void addTile(Node& grid, const ThemeData& theme);
     void showSelection();
+    void showCurrent();
 
     void OnBtnThemeSelectClick(ThemeType theme);
     void OnBtnSelectClick();
@@ -33,6 +34,8 @@ private:
     Text* currentThemeText = nullptr;
     Text* selectThemeText = nullptr;
     std::map<ThemeType, Shape*> frames_;
+    /// The tick on the theme in play, which need not be the one SELECT applies.
+    std::map<ThemeType, Node*> currentMarks_;
     ThemeType selectedTheme = ThemeType::Default;
 };
 
