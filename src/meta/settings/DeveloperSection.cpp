@@ -117,9 +117,10 @@ void DeveloperSection::OnpasswordChooseInputPop(const std::string& text) {
 
 void DeveloperSection::ToggleDevSection() {
     devSection->setActive(!devSection->activeSelf());
-    // It unfolds at the end of the list, out of sight.
+    // It unfolds at the end of the list, out of sight, and the version below it should show too.
     auto* list = node().getInParents<ScrollView>();
     layoutNow(list->node());
+    if (devSection->activeSelf()) return list->setOffset(list->maxOffset());
     list->centreOn(node());
 }
 

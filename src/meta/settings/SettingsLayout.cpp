@@ -14,8 +14,9 @@ using namespace kit;
 /// How far the sky and the list end above the canvas's bottom while the tab bar shows.
 constexpr float skyInset = 150;
 constexpr float listInset = 180;
-/// Lets the end of the list scroll clear of the banner ad.
+/// Lets the end of the list scroll clear of the banner ad, or of the raised tab, which stands above the bar.
 constexpr float bannerRoom = 190;
+constexpr float raisedTabRoom = 70;
 constexpr Color violet = colors::panelEdge;
 }  // namespace
 
@@ -41,7 +42,7 @@ void Settings::makeRoomForTabBar(bool showBottomBar) {
     bg->setBottomInset(showBottomBar ? skyInset : 0);
     scrollView->node().stretch({.bottom = showBottomBar ? listInset - skyInset : 0});
     scrollView->content().get<VerticalLayout>()->padding.bottom =
-        showBottomBar ? metrics::margin : bannerRoom;
+        showBottomBar ? raisedTabRoom + metrics::margin : bannerRoom;
 }
 
 void Settings::bind(Button& button, ItemType type) {
