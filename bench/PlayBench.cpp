@@ -8,6 +8,7 @@
 #include "engine/scene/Camera.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/state/Globals.h"
+#include "platform/storage/Files.h"
 #include "session/SandGameUIManager.h"
 #include "support/Ui.h"
 
@@ -64,6 +65,28 @@ void dismissInterruption() {
     }
 }
 
+/// What a store's journal and shared-memory index add to its file, in kilobytes; 0 while it has none.
+double journalKilobytes(const std::string& store) {
+    std::uintmax_t bytes = 0;
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(platform::files().path(store + companion), missing);
+        if (!missing) bytes += size;
+    }
+    return static_cast<double>(bytes) / 1e3;
+}
+
+/// The largest journal that each store has had so far.
+struct JournalPeaks {
+    double preferences = 0;
+    double cloud = 0;
+
+    void read() {
+        preferences = std::max(preferences, journalKilobytes("preferences.db"));
+        cloud = std::max(cloud, journalKilobytes("cloud.db"));
+    }
+};
+
 double residentMegabytes() {
     long allPages = 0;
     long residentPages = 0;
@@ -86,24 +109,32 @@ void PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(PlayFrame)->Iterations(std::int64_t{rounds} * framesPerRound)->Unit(benchmark::kMillisecond);
 
-/// Memory through an hour of play. Only some of the frames are drawn, or it would take a quarter of one.
+/// Memory and the stores' journals through an hour of play. Only some of the frames are drawn, or it would
+/// take a quarter of one.
 void PlayHour(benchmark::State& state) {
     constexpr int framesPerDrawn = 31;
     constexpr int minutesPerReading = 15;
     DrawnApp app;
     app.open("play");
+    JournalPeaks peaks;
     for ([[maybe_unused]] auto iteration : state) {
         for (int frame = 1; frame <= 60 * framesPerMinute; ++frame) {
             if (frame % framesPerMove == 0) dismissInterruption();
             play(frame);
             engine().step();
             if (frame % framesPerDrawn == 0) app.draw();
+            if (frame % framesPerSecond == 0) peaks.read();
             if (frame % (minutesPerReading * framesPerMinute) == 0) {
-                state.counters[fmt::format("MB_at_{}min", frame / framesPerMinute)] = residentMegabytes();
+                const int minute = frame / framesPerMinute;
+                state.counters[fmt::format("MB_at_{}min", minute)] = residentMegabytes();
+                state.counters[fmt::format("prefs_journal_KB_at_{}min", minute)] =
+                    journalKilobytes("preferences.db");
             }
         }
     }
     state.counters["score"] = globals().userProfile->score();
+    state.counters["prefs_journal_KB_max"] = peaks.preferences;
+    state.counters["cloud_journal_KB_max"] = peaks.cloud;
 }
 BENCHMARK(PlayHour)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -131,9 +131,9 @@ void DiskFiles::rename(const std::string& name, const std::string& newName) {
 void DiskFiles::change(Paths paths, Action work, Lifetime owner, Done done) {
     countQueued(paths, +1);
     auto job = [this, paths = std::move(paths), work = std::move(work)] {
-        const bool succeeded = attempt(paths.front(), work);
+        const Written written = attempt(paths.front(), work);
         countQueued(paths, -1);
-        return succeeded;
+        return written;
     };
     if (done) {
         writer_.run(std::move(owner), std::move(job), std::move(done));
@@ -142,15 +142,15 @@ void DiskFiles::change(Paths paths, Action work, Lifetime owner, Done done) {
     }
 }
 
-bool DiskFiles::attempt(const fs::path& file, const Action& work) {
+Files::Written DiskFiles::attempt(const fs::path& file, const Action& work) {
     try {
         work();
         failing_.erase(file);
-        return true;
+        return {};
     } catch (const std::exception& error) {
         // Once is enough, and the warning may itself be on its way to this very file.
         if (failing_.insert(file).second) logWarning("Cannot write {}: {}", file.string(), error.what());
-        return false;
+        return {writeTroubleOf(error)};
     }
 }
 

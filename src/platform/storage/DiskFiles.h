@@ -34,7 +34,7 @@ private:
 
     /// Queues `work`, which changes the files at `paths` and throws if it cannot.
     void change(Paths paths, Action work, Lifetime owner = {}, Done done = {});
-    bool attempt(const std::filesystem::path& file, const Action& work);
+    Written attempt(const std::filesystem::path& file, const Action& work);
     void countQueued(const Paths& paths, int step);
     /// The file's path, once no change to it is queued any more.
     std::filesystem::path settled(const std::string& name);

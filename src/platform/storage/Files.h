@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Port.h"
+#include "platform/storage/WriteTrouble.h"
 
 namespace pellora::platform {
 
@@ -19,8 +20,14 @@ class Files {
 public:
     /// Makes a file's content. It runs on the writer thread, so it works on its own copy of the data.
     using Serialiser = std::function<std::string()>;
+    /// Whether a change reached the disk, and if not, why. It reads as true when it did.
+    struct Written {
+        std::optional<WriteTrouble> trouble;
+
+        operator bool() const { return !trouble; }
+    };
     /// Told on the main thread whether the new content is on the disk.
-    using Done = std::function<void(bool written)>;
+    using Done = std::function<void(Written written)>;
 
     virtual ~Files() = default;
 

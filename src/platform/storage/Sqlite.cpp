@@ -53,6 +53,7 @@ Sqlite::Sqlite(const fs::path& file) : connection_(nullptr, sqlite3_close) {
     if (sqlite3_db_readonly(opened, "main") == 1) throw SqliteError("it is read-only", false);
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
+    run("PRAGMA journal_size_limit = " + std::to_string(journalBytesKept));
 }
 
 Sqlite Sqlite::openOrReplace(const fs::path& file, const std::function<void(Sqlite&)>& setUp) {
@@ -105,11 +106,36 @@ void Sqlite::checkIntegrity() {
     if (findings != std::vector<Row>{{"ok"}}) throw SqliteError("its integrity check failed", true);
 }
 
+bool Sqlite::checkpoint() {
+    try {
+        // Rows of: whether it was blocked, pages in the journal, pages checkpointed.
+        const std::vector<Row> outcome = run("PRAGMA wal_checkpoint(PASSIVE)");
+        return !outcome.empty() && outcome[0].size() == 3 && outcome[0][0] == Value{std::int64_t{0}} &&
+               outcome[0][1] == outcome[0][2];
+    } catch (const SqliteError&) {
+        return false;
+    }
+}
+
+std::optional<WriteTrouble> Sqlite::troubleOf(int status) const {
+    const int primary = status & 0xFF;
+    if (primary == SQLITE_FULL) return WriteTrouble::DiskFull;
+    if (primary != SQLITE_IOERR && primary != SQLITE_READONLY && primary != SQLITE_CANTOPEN &&
+        primary != SQLITE_PERM) {
+        return std::nullopt;
+    }
+    // The system's own error tells more than SQLite's: a read-only file and a read-only disk look alike.
+    if (const int error = sqlite3_system_errno(connection_.get()); error != 0) return writeTroubleOf(error);
+    if (primary == SQLITE_READONLY) return WriteTrouble::ReadOnly;
+    if (primary == SQLITE_PERM || primary == SQLITE_CANTOPEN) return WriteTrouble::NoPermission;
+    return WriteTrouble::Failed;
+}
+
 void Sqlite::check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the tables are not the ones we made.
     const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
-    throw SqliteError(sqlite3_errmsg(connection_.get()), damaged);
+    throw SqliteError(sqlite3_errmsg(connection_.get()), damaged, troubleOf(status));
 }
 
 }  // namespace pellora::platform

@@ -6,11 +6,14 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/storage/WriteTrouble.h"
 
 struct sqlite3;
 
@@ -18,14 +21,18 @@ namespace pellora::platform {
 
 class SqliteError : public std::runtime_error {
 public:
-    SqliteError(const std::string& message, bool damaged) : std::runtime_error(message), damaged(damaged) {}
+    SqliteError(const std::string& message, bool damaged, std::optional<WriteTrouble> trouble = {})
+        : std::runtime_error(message), damaged(damaged), trouble(trouble) {}
 
     /// The fault lies in the file's content, not in the disk or a lock.
     bool damaged;
+    /// Set when the disk refused to take a change; none for damage, locks and our own mistakes.
+    std::optional<WriteTrouble> trouble;
 };
 
 /// One connection, in WAL mode: a commit survives a kill without waiting for the disk. For one thread at a
-/// time.
+/// time. The journal is kept small, so that the game plays on a nearly full disk: `checkpoint` moves it
+/// into the file, and the next commit then writes it again from its start.
 class Sqlite {
 public:
     using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
@@ -49,8 +56,17 @@ public:
     /// Reads the whole file, and throws if any of it is damaged.
     void checkIntegrity();
 
+    /// Copies every commit from the journal into the file. False, with nothing lost, when the disk has no room
+    /// for the file to grow; the journal then keeps the commits until a later checkpoint.
+    bool checkpoint();
+
+    /// What the journal is cut back to once it has been checkpointed. It keeps that much room of its own,
+    /// so that small commits go on when the disk has filled up.
+    static constexpr int journalBytesKept = 64 << 10;
+
 private:
     void check(int status) const;
+    std::optional<WriteTrouble> troubleOf(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };

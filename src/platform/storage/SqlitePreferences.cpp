@@ -10,7 +10,8 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
     : database_(Sqlite::openOrReplace(file, [this](Sqlite& database) { load(database); })) {}
 
 SqlitePreferences::~SqlitePreferences() {
-    flush();
+    // The app is ending, so there is nobody left to tell.
+    store();
 }
 
 void SqlitePreferences::load(Sqlite& database) {
@@ -60,16 +61,26 @@ void SqlitePreferences::deleteAll() {
 }
 
 bool SqlitePreferences::flush() {
-    if (changed_.empty()) return true;
-    try {
-        database_.transaction([this] { storeChanges(); });
-    } catch (const SqliteError& error) {
-        if (!std::exchange(failing_, true)) logWarning("Cannot store the preferences: {}", error.what());
-        return false;
+    const std::optional<WriteTrouble> trouble = store();
+    if (trouble) tellWriteTrouble(*trouble);
+    return !trouble;
+}
+
+std::optional<WriteTrouble> SqlitePreferences::store() {
+    if (!changed_.empty()) {
+        try {
+            database_.transaction([this] { storeChanges(); });
+        } catch (const SqliteError& error) {
+            if (!std::exchange(failing_, true)) logWarning("Cannot store the preferences: {}", error.what());
+            return error.trouble.value_or(WriteTrouble::Failed);
+        }
+        changed_.clear();
+        failing_ = false;
+        unmoved_ = true;
     }
-    changed_.clear();
-    failing_ = false;
-    return true;
+    // A journal that is not moved into the file grows with every commit.
+    if (unmoved_) unmoved_ = !database_.checkpoint();
+    return std::nullopt;
 }
 
 void SqlitePreferences::storeChanges() {

@@ -26,9 +26,12 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
 
+    /// Also checkpoints the journal, and tells the player when the disk refuses the changes.
     bool flush() final;
 
 private:
+    /// None once every change is stored.
+    std::optional<WriteTrouble> store();
     void load(Sqlite& database);
     void set(std::string_view key, Sqlite::Value value);
     void storeChanges();
@@ -39,6 +42,8 @@ private:
     /// Keys set or deleted since the last flush that succeeded.
     std::set<std::string> changed_;
     bool failing_ = false;
+    /// Commits wait in the journal for a checkpoint.
+    bool unmoved_ = false;
     Sqlite database_;
 };
 

@@ -83,13 +83,19 @@ std::string GameDataManager::GetSaveFilePath() {
 }
 
 void GameDataManager::onPause(bool paused) {
-    if (!paused || !gameIsInPlay()) return;
+    if (!paused) return;
+    if (!gameIsInPlay()) return retryRefusedSave();
     logInfo("ZT: Application paused, saving game data...");
     FetchAllGameDataAndSave();
 }
 
 void GameDataManager::onQuit() {
-    if (gameIsInPlay()) FetchAllGameDataAndSave();
+    if (!gameIsInPlay()) return retryRefusedSave();
+    FetchAllGameDataAndSave();
+}
+
+void GameDataManager::retryRefusedSave() {
+    if (refused_ && gameData) SaveGameData();
 }
 
 void GameDataManager::FetchAllGameDataAndSave() {
@@ -140,8 +146,11 @@ void GameDataManager::SaveGameData() {
 void GameDataManager::writeHeldGame(Action onWritten) {
     // Copying the game is far cheaper than making its text, which is left to the writer thread.
     auto serialise = [snapshot = heldGame()] { return toJson(snapshot); };
-    auto done = [onWritten = std::move(onWritten)](bool written) {
-        if (written && onWritten) onWritten();
+    auto done = [this, write = ++lastWrite_, onWritten = std::move(onWritten)](platform::Files::Written written) {
+        // Each write replaces the whole file, so only the last one tells whether the game is stored.
+        if (write == lastWrite_) refused_ = !written;
+        if (!written) return platform::tellWriteTrouble(*written.trouble);
+        if (onWritten) onWritten();
     };
     platform::files().writeWith(saveFile, std::move(serialise), this, std::move(done));
 }

@@ -13,7 +13,8 @@
 namespace pellora {
 
 /// Holds the last snapshot of the game, and reads the file only while it holds none. Writes return at once
-/// and reach the disk in order. It also saves when the app pauses or quits during play.
+/// and reach the disk in order. It also saves when the app pauses or quits during play; and when the disk
+/// refused the last write, it tells the player and writes the held game again at the next save, pause or quit.
 class GameDataManager : public Singleton<GameDataManager> {
 public:
     static constexpr const char* saveFile = "gamedata.sav";
@@ -88,8 +89,12 @@ private:
     /// Reads the stored game first when none is held.
     GameDataModel& heldGame();
     void writeHeldGame(Action onWritten);
+    void retryRefusedSave();
 
     std::optional<GameDataModel> gameData;
+    /// The number of the last write asked for, and whether the disk refused it.
+    int lastWrite_ = 0;
+    bool refused_ = false;
 };
 
 }  // namespace pellora

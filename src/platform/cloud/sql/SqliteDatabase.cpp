@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/AppLocal.h"
+#include "engine/core/Dispatcher.h"
 #include "engine/time/Clocks.h"
 
 namespace pellora::platform {
@@ -26,6 +28,9 @@ std::string textOf(Sqlite::Value value) {
 }
 
 }  // namespace
+
+SqliteDatabase::SqliteDatabase(std::filesystem::path file)
+    : file_(std::move(file)), mainThread_(dispatcher()), tellOwner_(appOwner()) {}
 
 const SqlDialect& SqliteDatabase::dialect() const {
     return sqliteDialect;
@@ -54,8 +59,13 @@ std::vector<SqlDatabase::Row> SqliteDatabase::run(const SqlStatement& statement)
         }
     } catch (const SqliteError& error) {
         suspect_ = error.damaged;
+        if (error.trouble) {
+            mainThread_.post(tellOwner_, [trouble = *error.trouble] { tellWriteTrouble(trouble); });
+        }
         throw;
     }
+    // Writes come in transactions; a journal that is not moved into the file grows with each of them.
+    if (statement.text == "COMMIT") connection_->checkpoint();
     return rows;
 }
 

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "engine/core/Dispatcher.h"
+
 #include "platform/cloud/sql/SqlDatabase.h"
 #include "platform/storage/Sqlite.h"
 
@@ -11,7 +13,8 @@ namespace pellora::platform {
 /// A file waits for nobody, so deadlines do not apply: every request made before quitting is served.
 class SqliteDatabase final : public SqlDatabase {
 public:
-    explicit SqliteDatabase(std::filesystem::path file) : file_(std::move(file)) {}
+    /// Made on the main thread, where a refused write is told.
+    explicit SqliteDatabase(std::filesystem::path file);
 
     const SqlDialect& dialect() const override;
     void start() override;
@@ -25,6 +28,8 @@ private:
     std::optional<Sqlite> connection_;
     /// Checking the whole file is slow, so it is done only after a request has met damage.
     bool suspect_ = false;
+    Dispatcher& mainThread_;
+    Lifetime tellOwner_;
 };
 
 }  // namespace pellora::platform
