@@ -70,7 +70,8 @@ double journalKilobytes(const std::string& store) {
     std::uintmax_t bytes = 0;
     for (const char* companion : {"-wal", "-shm"}) {
         std::error_code missing;
-        const std::uintmax_t size = std::filesystem::file_size(platform::files().path(store + companion), missing);
+        const std::uintmax_t size =
+            std::filesystem::file_size(platform::files().path(store + companion), missing);
         if (!missing) bytes += size;
     }
     return static_cast<double>(bytes) / 1e3;

@@ -5,13 +5,16 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "platform/cloud/sql/SqliteDatabase.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "support/PlatformTest.h"
+#include "support/SmallDisk.h"
 
 namespace pellora::platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 /// While it exists, writes fail beyond the first 64 KiB of any file.
 class FullDisk {
@@ -113,6 +116,119 @@ TEST_F(PreferencesTest, OnAFullDiskAFlushStoresNothingAndIsMadeUpLater) {
     EXPECT_EQ(storedGems(), 150);
     EXPECT_TRUE(prefs().flush());
     EXPECT_EQ(storedGems(), 100);
+}
+
+/// Its journal and the journal's index, in bytes.
+std::uintmax_t journalBytes(const std::filesystem::path& store) {
+    std::uintmax_t bytes = 0;
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(store.string() + companion, missing);
+        if (!missing) bytes += size;
+    }
+    return bytes;
+}
+
+TEST_F(PreferencesTest, TheStoresJournalsStaySmallOverManyCommits) {
+    constexpr int commits = 1'500;
+    constexpr std::uintmax_t mostJournalBytes = 256 << 10;
+    const std::string profile(3'000, 'p');
+
+    SqliteDatabase cloud(dataDir() / "cloud.db");
+    cloud.start();
+    struct Store {
+        const char* file;
+        std::function<void(int)> commit;
+    };
+    const Store stores[] = {
+        {"preferences.db",
+         [&](int round) {
+             prefs().setString("UserProfileData", profile + std::to_string(round));
+             ASSERT_TRUE(prefs().flush());
+         }},
+        {"cloud.db",
+         [&](int round) {
+             cloud.run({"BEGIN IMMEDIATE"});
+             cloud.run(
+                 {"INSERT INTO documents (collection, id, body) VALUES ($1, $2, $3) "
+                  "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body",
+                  {std::string("UserProfile_Global"), std::string("me"),
+                   "\"" + profile + std::to_string(round) + "\""}});
+             cloud.run({"COMMIT"});
+         }},
+    };
+    for (const Store& store : stores) {
+        SCOPED_TRACE(store.file);
+        std::uintmax_t largest = 0;
+        for (int round = 0; round < commits; ++round) {
+            store.commit(round);
+            largest = std::max(largest, journalBytes(dataDir() / store.file));
+        }
+        EXPECT_LE(largest, mostJournalBytes);
+    }
+}
+
+/// What a disk does to the game's data while it is in trouble.
+struct DiskTrouble {
+    const char* name;
+    std::function<void(SmallDisk&)> begin;
+    WriteTrouble told;
+    /// Open files are written on; only new ones are refused.
+    bool refusesOpenFiles;
+};
+
+const DiskTrouble diskTroubles[] = {
+    {"full", [](SmallDisk& disk) { disk.leave(0); }, WriteTrouble::DiskFull, true},
+    {"read-only", [](SmallDisk& disk) { disk.setReadOnly(true); }, WriteTrouble::ReadOnly, false},
+};
+
+TEST_F(PreferencesTest, ARefusedChangeIsToldOnceKeptAndStoredOnceTheDiskTakesIt) {
+    constexpr std::uintmax_t diskBytes = 4 << 20;
+    for (const DiskTrouble& trouble : diskTroubles) {
+        SCOPED_TRACE(trouble.name);
+        stopEngine();
+        SmallDisk disk(dataDir(), diskBytes);
+        if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+        restart();
+        shownNotices.clear();
+        prefs().setInt("gems", 150);
+        ASSERT_TRUE(prefs().flush());
+        files().write("gamedata.sav", "old");
+        files().drain();
+
+        trouble.begin(disk);
+        std::vector<Files::Written> outcomes;
+        const auto note = [&](Files::Written written) { outcomes.push_back(written); };
+        for (int round = 0; round < 2; ++round) {
+            files().write("gamedata.sav", FullDisk::tooMuch, appOwner(), note);
+            prefs().setInt("gems", 100 - round);
+            prefs().setString("profile", FullDisk::tooMuch);
+            EXPECT_EQ(prefs().flush(), !trouble.refusesOpenFiles);
+            files().drain();
+            runFrames(1);
+        }
+        ASSERT_EQ(outcomes.size(), 2);
+        for (const Files::Written& outcome : outcomes) EXPECT_EQ(outcome.trouble, trouble.told);
+        // Saves are told by the game, which knows whether the file matters.
+        if (trouble.refusesOpenFiles) {
+            EXPECT_THAT(shownNotices, ElementsAre(toldText(trouble.told)));
+        } else {
+            EXPECT_THAT(shownNotices, IsEmpty());
+        }
+        EXPECT_EQ(prefs().getInt("gems"), 99);
+        EXPECT_EQ(files().read("gamedata.sav"), "old");
+
+        disk.setReadOnly(false);
+        disk.makeRoom();
+        EXPECT_TRUE(prefs().flush());
+        files().write("gamedata.sav", FullDisk::tooMuch);
+        restart();
+        EXPECT_EQ(prefs().getInt("gems"), 99);
+        EXPECT_TRUE(prefs().getString("profile") == FullDisk::tooMuch);
+        EXPECT_TRUE(files().read("gamedata.sav") == FullDisk::tooMuch);
+        stopEngine();
+    }
+    restart();
 }
 
 TEST_F(FilesTest, ChangesRunInOrderOffTheMainThreadAndQueriesSeeThem) {

@@ -56,8 +56,8 @@ public:
     /// Reads the whole file, and throws if any of it is damaged.
     void checkIntegrity();
 
-    /// Copies every commit from the journal into the file. False, with nothing lost, when the disk has no room
-    /// for the file to grow; the journal then keeps the commits until a later checkpoint.
+    /// Copies every commit from the journal into the file. False, with nothing lost, when the disk has no
+    /// room for the file to grow; the journal then keeps the commits until a later checkpoint.
     bool checkpoint();
 
     /// What the journal is cut back to once it has been checkpointed. It keeps that much room of its own,

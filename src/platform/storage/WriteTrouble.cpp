@@ -39,7 +39,8 @@ const char* toldText(WriteTrouble trouble) {
     switch (trouble) {
         case WriteTrouble::DiskFull: return "Your progress can't be saved: the disk is full.";
         case WriteTrouble::ReadOnly: return "Your progress can't be saved: the disk is read-only.";
-        case WriteTrouble::NoPermission: return "Your progress can't be saved: the game may not write to its folder.";
+        case WriteTrouble::NoPermission:
+            return "Your progress can't be saved: the game may not write to its folder.";
         case WriteTrouble::Failed: break;
     }
     return "Your progress can't be saved: the disk would not take it.";

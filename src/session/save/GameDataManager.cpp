@@ -146,7 +146,8 @@ void GameDataManager::SaveGameData() {
 void GameDataManager::writeHeldGame(Action onWritten) {
     // Copying the game is far cheaper than making its text, which is left to the writer thread.
     auto serialise = [snapshot = heldGame()] { return toJson(snapshot); };
-    auto done = [this, write = ++lastWrite_, onWritten = std::move(onWritten)](platform::Files::Written written) {
+    auto done = [this, write = ++lastWrite_,
+                 onWritten = std::move(onWritten)](platform::Files::Written written) {
         // Each write replaces the whole file, so only the last one tells whether the game is stored.
         if (write == lastWrite_) refused_ = !written;
         if (!written) return platform::tellWriteTrouble(*written.trouble);

@@ -14,7 +14,8 @@ namespace pellora {
 
 /// Holds the last snapshot of the game, and reads the file only while it holds none. Writes return at once
 /// and reach the disk in order. It also saves when the app pauses or quits during play; and when the disk
-/// refused the last write, it tells the player and writes the held game again at the next save, pause or quit.
+/// refused the last write, it tells the player and writes the held game again at the next save, pause or
+/// quit.
 class GameDataManager : public Singleton<GameDataManager> {
 public:
     static constexpr const char* saveFile = "gamedata.sav";

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "engine/core/Dispatcher.h"
-
 #include "platform/cloud/sql/SqlDatabase.h"
 #include "platform/storage/Sqlite.h"
 
