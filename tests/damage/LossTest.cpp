@@ -3,6 +3,7 @@
 #include <csignal>
 #include <thread>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
@@ -14,13 +15,16 @@
 #include "damage/Veteran.h"
 #include "engine/core/Random.h"
 #include "foundation/json/Json.h"
+#include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/storage/DiskFiles.h"
 #include "services/AppManager.h"
 #include "services/profile/CurrentProfile.h"
 #include "session/save/GameDataModel.h"
 #include "support/Playing.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
+#include "support/Ui.h"
 
 namespace pellora::damage {
 namespace {
@@ -218,6 +222,45 @@ TEST_F(Loss, WhatAFullDiskRefusedIsStoredOnceThereIsRoom) {
         stored->score = currentProfile().score();
     }));
     EXPECT_TRUE(nothingIsLost(0));
+}
+
+TEST_F(Loss, ARefusedSaveIsToldOnceKeptAndStoredOnceTheDiskTakesIt) {
+    constexpr std::uintmax_t diskBytes = 32 << 20;
+    constexpr int rounds = 3;
+    SmallDisk disk(launch.dataDir, diskBytes);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    struct Trouble {
+        const char* name;
+        std::function<void()> begin;
+        std::function<void()> end;
+        const char* told;
+    };
+    const Trouble troubles[] = {
+        {"full", [&] { disk.leave(0); }, [&] { disk.makeRoom(); },
+         "Your progress can't be saved: the disk is full."},
+        {"read-only", [&] { disk.setReadOnly(true); }, [&] { disk.setReadOnly(false); },
+         "Your progress can't be saved: the disk is read-only."},
+    };
+    for (const Trouble& trouble : troubles) {
+        SCOPED_TRACE(trouble.name);
+        startOver();
+        ASSERT_TRUE(launch.succeeds([&] {
+            std::vector<std::string> told;
+            platform::notices().add(appOwner(), [&](const std::string& text) { told.push_back(text); });
+            enterGame();
+            trouble.begin();
+            for (int round = 0; round < rounds; ++round) earnAndSave();
+            platform::files().drain();
+            engine().step();
+            EXPECT_THAT(told, testing::ElementsAre(trouble.told));
+            EXPECT_TRUE(showsText(trouble.told));
+            // What the player was shown is what the quit must store.
+            trouble.end();
+            stored->gems = currentProfile().currency;
+            stored->score = currentProfile().score();
+        }));
+        EXPECT_TRUE(nothingIsLost(0));
+    }
 }
 
 }  // namespace

@@ -111,7 +111,9 @@ void writeFile(const fs::path& file, const std::string& content) {
 }
 
 void copyFolder(const fs::path& from, const fs::path& to) {
-    fs::remove_all(to);
+    // The folder itself stays, since it may be a file system of its own.
+    fs::create_directories(to);
+    for (const auto& entry : fs::directory_iterator(to)) fs::remove_all(entry.path());
     fs::copy(from, to, fs::copy_options::recursive);
 }
 
