@@ -46,11 +46,18 @@ struct Biquad {
         return {(vh + vb * k / q + k * k) / a0, 2 * (k * k - vh) / a0, (vh - vb * k / q + k * k) / a0,
                 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0};
     }
+
+    /// The meters' gentle cut below 38 Hz. Its zeros are written plainly as 1, -2, 1, which lifts the
+    /// passband by a few hundredths of a decibel over `highPass`: the meters' offset of -0.691 counts on it.
+    static Biquad lowCut() {
+        const Biquad shape = highPass(38.13547087602444, 0.5003270373238773);
+        return {1, -2, 1, shape.a1, shape.a2};
+    }
 };
 
-/// The ear's weighting of loudness meters: the head's shelf, then a gentle cut below 38 Hz.
+/// The ear's weighting of loudness meters: the head's shelf, then the cut of the lows.
 inline std::vector<float> kWeighted(std::vector<float> samples) {
-    return Biquad::highPass(38.13547087602444, 0.5003270373238773).apply(Biquad::headShelf().apply(samples));
+    return Biquad::lowCut().apply(Biquad::headShelf().apply(std::move(samples)));
 }
 
 /// A phone's small loudspeaker, roughly: it gives little below 300 Hz.

@@ -130,16 +130,27 @@ TEST(Loudness, AFullScaleToneAtOneKilohertzMeasuresThreeBelowFullScale) {
         tone[i] =
             static_cast<float>(std::sin(2 * std::numbers::pi * 997 * static_cast<double>(i) / sampleRate));
     }
-    EXPECT_NEAR(loudnessOf(tone), -3.01, 0.1);
+    EXPECT_NEAR(loudnessOf(tone), -3.01, 0.01);
     // A tenth of a second of it counts as a quarter of the loudest 400 ms.
     tone.resize(sampleRate / 10);
-    EXPECT_NEAR(loudnessOf(tone), -3.01 + 10 * std::log10(0.25), 0.1);
+    EXPECT_NEAR(loudnessOf(tone), -3.01 + 10 * std::log10(0.25), 0.01);
     // Most of a low hum is lost on a phone.
     for (size_t i = 0; i < tone.size(); ++i) {
         tone[i] =
             static_cast<float>(std::sin(2 * std::numbers::pi * 80 * static_cast<double>(i) / sampleRate));
     }
     EXPECT_LT(loudnessOf(throughPhoneSpeaker(tone)), loudnessOf(tone) - 20);
+}
+
+TEST(Loudness, WeighsWithTheMetersFiltersAtOurRate) {
+    const auto expectFilter = [](const Biquad& filter, std::array<double, 5> meters) {
+        const std::array ours{filter.b0, filter.b1, filter.b2, filter.a1, filter.a2};
+        for (size_t i = 0; i < ours.size(); ++i) EXPECT_NEAR(ours[i], meters[i], 1e-9) << i;
+    };
+    ASSERT_EQ(sampleRate, 44100);
+    expectFilter(Biquad::headShelf(), {1.5308412300503478, -2.6509799951547297, 1.1690790799215869,
+                                       -1.6636551132560204, 0.7125954280732254});
+    expectFilter(Biquad::lowCut(), {1, -2, 1, -1.9891696736297957, 0.9891990357870394});
 }
 
 TEST_F(SoundMixTest, EachBandIsEvenAndTheBandsStandApartOverTheMusic) {
