@@ -11,17 +11,17 @@
 // Each sound belongs to one of three bands of loudness, as played: K-weighted over its loudest 400 ms, at
 // the volume that its moment passes. The bands sit well apart, and the quietest over the music:
 //
-//   ticks, on every move (click, pick, return, thud, countdown):             about -25.5 LUFS
-//   moments (clears, praise, bomb, wand, gems, confetti, a game's start):     about -19.5 LUFS
-//   events (level-up, gifts, revive, out of moves, game over, the ad break): about -14 LUFS
+//   ticks, on every move (click, pick, return, thud, countdown):             -25 to -27 LUFS
+//   moments (clears, praise, bomb, wand, gems, confetti, a game's start):     -19 to -22 LUFS
+//   events (level-up, gifts, revive, out of moves, game over, the ad break): -13.5 to -15 LUFS
 //   the music, at its loudest:                                               under -32 LUFS
 //
 // Within a band they keep within 3 LU of each other, and the bands 3 LU apart at least; the ticks stay 6 LU
 // over the music.
 //
-// A sound that is short is rendered with a higher peak to reach its band. Every peak, and that of the busiest
-// mix, stays under -1 dBFS. A phone's loudspeaker plays little under 300 Hz, so the low knocks carry
-// overtones and a puff of noise above that.
+// A sound that is short is rendered with a higher peak to reach its band. Every peak stays under -1 dBFS, and
+// so does the busiest mix (a bomb, a thud, a clear and confetti at once) at the music's loudest. A phone's
+// loudspeaker plays little under 300 Hz, so the low knocks carry overtones and a puff of noise above that.
 
 namespace pellora {
 
@@ -59,7 +59,7 @@ Recipe blockReturn() {
 Recipe sandThud() {
     return {{play(drum(), {0, 0.24f, A3, 0.4f, -7}), play(wind(0.012f, 18), {0, 0.25f, E5, 1.4f, -5}),
              play(sand(6), {0.01f, 0.55f, G7, 0.32f, -7})},
-            0.46f};
+            0.41f};
 }
 
 Recipe pop() {
@@ -83,7 +83,7 @@ Recipe clearAt(int step) {
              play(bell(), {0.14f, 0.8f, pentatonic(low + 4), 0.7f}),
              play(marimba(), {0, 0.3f, pentatonic(low) - octave, 0.6f}),
              play(sand(4), {0, 0.6f, C7, 0.2f, octave})},
-            0.37f,
+            0.33f,
             0.25f};
 }
 
@@ -115,7 +115,7 @@ Recipe bomb() {
     return {{play(drum(), {0, 0.55f, G2, 0.25f, -octave}), play(drum(), {0, 0.45f, G3, 0.3f, -octave}),
              play(wind(0.02f, 3.5f), {0, 0.7f, C6, 1.6f, -2 * octave}),
              play(wind(0.02f, 6), {0, 0.8f, C5, 0.9f, -30}), play(sand(4), {0.08f, 0.9f, C7, 0.9f, -octave})},
-            0.55f,
+            0.49f,
             0.2f};
 }
 

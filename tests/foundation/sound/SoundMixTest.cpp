@@ -195,14 +195,25 @@ TEST_F(SoundMixTest, NoClipAndNotTheBusiestMixPeaksNearFullScale) {
     for (const Heard& one : heard) EXPECT_LT(peakOf(one.samples), highestPeak) << one.name;
     EXPECT_LT(peakOf(music()), highestPeak);
 
-    // A bomb goes off as a piece lands, clears a region and crosses a level, all over the music.
-    std::vector<float> mix = music();
-    for (const std::string name : {"bombSound", "sandThudSound", "newMatchClips0", "confettiSound"}) {
+    // A bomb goes off as a piece lands, clears a region and crosses a level, and the music's loudest moment
+    // may fall anywhere under them.
+    const auto heardAs = [&heard](const std::string& name) -> const std::vector<float>& {
         const auto one = std::ranges::find(heard, name, &Heard::name);
-        ASSERT_NE(one, heard.end()) << name;
-        for (size_t i = 0; i < one->samples.size(); ++i) mix[i] += one->samples[i];
+        static const std::vector<float> none;
+        EXPECT_NE(one, heard.end()) << name;
+        return one != heard.end() ? one->samples : none;
+    };
+    for (int clear = 0; clear < std::ssize(soundClips().newMatchClips); ++clear) {
+        std::vector<float> mix;
+        const std::array<std::string, 4> atOnce{"bombSound", "sandThudSound",
+                                                fmt::format("newMatchClips{}", clear), "confettiSound"};
+        for (const std::string& name : atOnce) {
+            const std::vector<float>& samples = heardAs(name);
+            mix.resize(std::max(mix.size(), samples.size()));
+            for (size_t i = 0; i < samples.size(); ++i) mix[i] += samples[i];
+        }
+        EXPECT_LT(peakOf(mix) + peakOf(music()), highestPeak) << clear;
     }
-    EXPECT_LT(peakOf(mix), highestPeak);
 }
 
 TEST(SoundColours, SoundsThatMeanDifferentThingsDoNotSoundAlike) {
