@@ -23,11 +23,20 @@ enum class JsonMatch {
     Exact,
 };
 
+/// A stored field that was given up, and why.
+struct JsonRepair {
+    std::string field;
+    std::string reason;
+};
+
 /// Unknown keys are ignored and missing keys leave a field as it was. So does null, in a field that cannot
-/// be null. Any other value that does not fit throws `JsonError`.
+/// be null. Any other value that does not fit throws `JsonError`, unless the reader keeps `repairs`: then a
+/// record's field whose value does not fit is left as it was too, as if it were missing, and is listed there.
+/// A record given as something other than an object still throws.
 class JsonReader {
 public:
-    explicit JsonReader(JsonMatch match) : match_(match) {}
+    explicit JsonReader(JsonMatch match, std::vector<JsonRepair>* repairs = nullptr)
+        : match_(match), repairs_(repairs) {}
 
     template <class T>
     void read(const JsonValue& json, T& value) const {
@@ -89,7 +98,16 @@ private:
     void fill(const JsonValue& json, Record& record) const {
         expect(json, JsonValue::Kind::Object);
         record.forEachField([this, &json](std::string_view key, auto& field) {
-            if (const JsonValue* member = find(json, key)) this->read(*member, field);
+            const JsonValue* member = find(json, key);
+            if (!member) return;
+            if (!repairs_) return this->read(*member, field);
+            auto before = field;
+            try {
+                this->read(*member, field);
+            } catch (const JsonError& error) {
+                field = std::move(before);
+                repairs_->push_back({std::string(key), error.what()});
+            }
         });
         if constexpr (requires { record.afterRead(); }) record.afterRead();
     }
@@ -102,6 +120,7 @@ private:
     const JsonValue* find(const JsonValue& object, std::string_view key) const;
 
     JsonMatch match_;
+    std::vector<JsonRepair>* repairs_;
 };
 
 }  // namespace pellora

@@ -27,13 +27,19 @@ void keepAside(const std::string& key, const std::string& text, const JsonError&
     store(asideKey, text);
 }
 
-/// None when the document is missing, empty or damaged; `ifNull` when it is the text "null".
+/// None when the document is missing, empty or damaged; `ifNull` when it is the text "null". A field that
+/// cannot be read takes its default, and the rest of the record is kept.
 template <class T>
 std::optional<T> load(const std::string& key, std::optional<T> ifNull = std::nullopt) {
     const std::string text = prefs().getString(key, "");
     if (text.empty()) return std::nullopt;
     try {
-        std::optional<T> document = fromJsonOrThrow<T>(text);
+        std::vector<JsonRepair> repairs;
+        std::optional<T> document = fromJsonRepairing<T>(text, repairs);
+        for (const JsonRepair& repair : repairs) {
+            logWarning("{}: the field {} cannot be read and takes its default: {}", key, repair.field,
+                       repair.reason);
+        }
         return document ? document : ifNull;
     } catch (const JsonError& error) {
         keepAside(key, text, error);

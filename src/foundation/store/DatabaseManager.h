@@ -1,8 +1,9 @@
 // The three JSON documents in the preference store: the profile, the features config and the product
 // catalogue. Nothing else reads or writes them. Every write is flushed at once.
 //
-// A document that cannot be read counts as absent, and its text is copied to the key "<key>.damaged" so
-// that the next save does not destroy it.
+// A record's field that cannot be read takes its default and is logged; the rest of the record is kept. A
+// document that cannot be read at all (not JSON, or not an object where a record should be) counts as absent,
+// and its text is copied to the key "<key>.damaged" so that the next save does not destroy it.
 #pragma once
 
 #include <memory>

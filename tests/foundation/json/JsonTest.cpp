@@ -96,6 +96,45 @@ TEST(Json, RefusesHostileText) {
     }
 }
 
+TEST(Json, RepairingKeepsEveryFieldThatFitsAndListsTheOthers) {
+    struct Case {
+        const char* text;
+        const char* repaired;
+    };
+    const Case cases[] = {
+        {R"({"name":"kept","height":"lots","stamp":7})", "height"},
+        {R"({"name":"kept","height":1e308,"stamp":7})", "height"},
+        {R"({"name":"kept","height":9223372036854775808,"stamp":7})", "height"},
+        {R"({"name":"kept","height":"NaN","stamp":7})", "height"},
+        {R"({"name":"kept","height":[1],"stamp":7})", "height"},
+        {R"({"name":"kept","height":{},"stamp":7,"grains":{}})", "height grains"},
+        {R"({"name":"kept","stamp":7,"top":{"shade":256,"factor":0.5}})", "shade"},
+        {R"({"name":"kept","stamp":7,"grains":[{"factor":"x"},{"factor":0.5}]})", "factor"},
+        {R"({"name":"kept","stamp":7,"grains":[3]})", "grains"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<JsonRepair> repairs;
+        const Pile pile = fromJsonRepairing<Pile>(c.text, repairs).value();
+        EXPECT_EQ(pile.name, "kept");
+        EXPECT_EQ(pile.stamp, 7);
+        EXPECT_EQ(pile.height, -1);
+        std::string fields;
+        for (const JsonRepair& repair : repairs) fields += (fields.empty() ? "" : " ") + repair.field;
+        EXPECT_EQ(fields, c.repaired);
+        if (pile.top) {
+            EXPECT_EQ(pile.top->factor, 0.5f);
+        }
+    }
+
+    std::vector<JsonRepair> repairs;
+    EXPECT_EQ(
+        fromJsonRepairing<std::vector<Grain>>(R"([{"factor":"x"},{"factor":2}])", repairs)->at(1).factor, 2);
+    for (const char* whole : {"[]", "7", "\"x\"", "{", "[{}]"}) {
+        EXPECT_THROW(fromJsonRepairing<Pile>(whole, repairs), JsonError) << whole;
+    }
+}
+
 TEST(Json, WhateverIsWrittenCanBeRead) {
     const std::string awkward("\"\\\n\t\0\x1f \u00e9\U0001F3DC", 13);
     const Named named = fromJson<Named>(toJson(Named{awkward, "cut \xe2\x82"})).value();

@@ -145,18 +145,62 @@ TEST_F(StoreTest, APlatformSwitchForgetsTheStoredConfigAndCatalogue) {
 }
 
 TEST_F(StoreTest, DamagedDocumentsCountAsAbsentAndAreKeptAside) {
-    const auto keys = {profileKey, featuresConfigKey, catalogueKey};
-    for (const char* text : {"{oops}", R"({"currency":900,"user)", R"([{"type":"many"}])"}) {
-        SCOPED_TRACE(text);
-        for (const char* key : keys) prefs().setString(key, text);
+    struct Case {
+        const char* profile;
+        const char* list;
+    };
+    const Case cases[] = {{"{oops}", "{oops}"},
+                          {R"({"currency":900,"user)", R"([{"type":3000,"ti)"},
+                          {R"([{"currency":900}])", R"({"type":3000})"},
+                          {"7", R"([{"type":3000},5])"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        prefs().setString(profileKey, c.profile);
+        prefs().setString(featuresConfigKey, c.list);
+        prefs().setString(catalogueKey, c.list);
         globals().fc.clear();
         EXPECT_FALSE(GetUserProfile());
         EXPECT_FALSE(GetFeaturesConfig(FeaturesTypes::GameParam));
         EXPECT_EQ(GetIAPProductList().size(), 7u);
 
         SaveUserProfile(newPlayer());
-        for (const std::string key : keys) EXPECT_EQ(prefs().getString(key + ".damaged"), text) << key;
+        EXPECT_EQ(prefs().getString(std::string(profileKey) + ".damaged"), c.profile);
+        EXPECT_EQ(prefs().getString(std::string(featuresConfigKey) + ".damaged"), c.list);
+        EXPECT_EQ(prefs().getString(std::string(catalogueKey) + ".damaged"), c.list);
     }
+}
+
+TEST_F(StoreTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
+    const auto veteran = newPlayer();
+    veteran->currency = 777;
+    veteran->maxScore = 12'345;
+    veteran->setScore(321);
+    const std::string sound = toJson(*veteran);
+    for (const char* gems : {R"("lots")", "1e308", "9223372036854775808", R"("NaN")", "[50]", "{}"}) {
+        SCOPED_TRACE(gems);
+        auto damaged = nlohmann::json::parse(sound);
+        damaged["currency"] = nlohmann::json::parse(gems);
+        damaged["maxScore"] = nlohmann::json::parse(gems);
+        prefs().setString(profileKey, damaged.dump());
+
+        const auto profile = GetUserProfile();
+        ASSERT_TRUE(profile);
+        EXPECT_EQ(profile->currency, 0);
+        EXPECT_EQ(profile->maxScore, 0);
+        EXPECT_EQ(profile->score(), 321);
+        EXPECT_EQ(profile->userId, veteran->userId);
+        EXPECT_EQ(profile->firstName, veteran->firstName);
+        EXPECT_FALSE(prefs().hasKey(std::string(profileKey) + ".damaged"));
+    }
+
+    prefs().setString(featuresConfigKey, R"([{"type":3000,"title":"GameParam","status":[1]},{"type":"x"}])");
+    globals().fc.clear();
+    const auto config = GetFeaturesConfig(FeaturesTypes::GameParam);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->title, "GameParam");
+    EXPECT_EQ(config->status, 0);
+    EXPECT_EQ(globals().fc.size(), 2u);
+    EXPECT_FALSE(prefs().hasKey(std::string(featuresConfigKey) + ".damaged"));
 }
 
 TEST_F(StoreTest, ACloudProfileTakesOverTheStoredTags) {
