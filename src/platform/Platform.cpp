@@ -26,16 +26,22 @@ struct Opened {
     std::optional<DataFolder> folder;
 };
 
+/// Settings are a few lines of text.
+constexpr std::uintmax_t largestSettings = std::uintmax_t{1} << 20;
+
 Settings loadSettings(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::exists(file, error)) return {};
+    const FileContent content = loadFile(file, largestSettings);
     try {
-        const auto text = readFile(file);
-        if (!text) throw StartError("it cannot be read");
-        return parseSettings(*text);
+        switch (content.status) {
+            case FileContent::Status::Missing: return {};
+            case FileContent::Status::Read: return parseSettings(content.bytes);
+            case FileContent::Status::Refused: throw StartError("it cannot be read: " + content.reason);
+            case FileContent::Status::Unfit: throw StartError(content.reason);
+        }
     } catch (const StartError& fault) {
         throw StartError(fmt::format("Bad settings in {}: {}", file.string(), fault.what()));
     }
+    return {};
 }
 
 void openPreferences(const std::filesystem::path& file) {
@@ -57,6 +63,8 @@ void open(const Options& options) {
     opened.options = {.dataDir = folder.path(), .scripted = options.scripted};
     settings() = loadSettings(folder.path() / "settings.json");
     folder.requireWritable();
+    folder.requireReadable();
+    folder.removeLeftovers();
 
     device() = describeDevice(options.scripted);
     connectPort<Files, DiskFiles>(folder.path());

@@ -22,7 +22,8 @@ public:
 
 /// Call it once, straight after making the `Engine`: the services then outlast every node and every later
 /// app-local, and finish their writing when the engine ends. Bad settings, an unwritable folder or another
-/// copy of the game on the same folder throw `StartError`, with nothing in the folder changed.
+/// copy of the game on the same folder throw `StartError`, with nothing in the folder changed; so does a file
+/// of the folder that the player may not read. Then it removes what writes cut short left behind.
 void open(const Options& options);
 
 /// What `open` was given, with `dataDir` filled in and absolute.

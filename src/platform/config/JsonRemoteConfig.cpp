@@ -1,5 +1,6 @@
 #include "platform/config/JsonRemoteConfig.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "platform/Settings.h"
@@ -39,8 +40,10 @@ Result parseValues(const std::string& text) {
 
 Result readLocalValues() {
     if (!device().reachable()) return Result::failure(offlineError);
-    if (!files().exists(fileName)) return {};
-    return parseValues(files().read(fileName).value_or(""));
+    const FileContent file = files().load(fileName, sizeLimit);
+    if (file.status == FileContent::Status::Missing) return {};
+    if (!file.read()) return Result::failure(fmt::format("Cannot read {}: {}", fileName, file.reason));
+    return parseValues(file.bytes);
 }
 
 }  // namespace

@@ -34,6 +34,17 @@ fs::path created(const fs::path& folder) {
     return fs::absolute(folder).lexically_normal();
 }
 
+/// The folder and what is in its sub-folders, but not those sub-folders' own contents.
+template <class Visit>
+void forEachEntry(const fs::path& folder, const Visit& visit) {
+    std::error_code ignored;
+    for (fs::recursive_directory_iterator entry(folder, ignored), end; entry != end;
+         entry.increment(ignored)) {
+        if (entry.depth() > 0) entry.disable_recursion_pending();
+        visit(entry->path());
+    }
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& wanted)
@@ -50,6 +61,29 @@ void DataFolder::requireWritable() const {
     const fs::path trial = path_ / ".write-test";
     if (!Descriptor(trial, O_WRONLY | O_CREAT)) throw unusable(path_);
     ::unlink(trial.c_str());
+}
+
+void DataFolder::requireReadable() const {
+    forEachEntry(path_, [](const fs::path& entry) {
+        std::error_code error;
+        const fs::file_status status = fs::status(entry, error);
+        const bool folder = fs::is_directory(status);
+        if (!folder && !fs::is_regular_file(status)) return;
+        // A pipe or a device must not be opened here: that is left to the readers, which never wait.
+        if (Descriptor(entry, O_RDONLY | O_NONBLOCK | O_NOCTTY | (folder ? O_DIRECTORY : 0))) return;
+        if (errno != EACCES && errno != EPERM) return;
+        throw StartError(
+            fmt::format("Cannot read {}: {}", entry.string(), std::generic_category().message(errno)));
+    });
+}
+
+void DataFolder::removeLeftovers() const {
+    forEachEntry(path_, [](const fs::path& entry) {
+        std::error_code ignored;
+        if (entry.extension() == ".tmp" && !fs::is_directory(fs::symlink_status(entry, ignored))) {
+            fs::remove(entry, ignored);
+        }
+    });
 }
 
 }  // namespace pellora::platform

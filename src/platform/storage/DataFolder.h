@@ -16,6 +16,11 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     void requireWritable() const;
+    /// Every file and sub-folder, one level down, must be readable by this user: a file that is not could
+    /// only be replaced, and so lost. What is not a regular file is left to the reader, which keeps it aside.
+    void requireReadable() const;
+    /// Deletes the drafts of writes that a kill cut short ("gamedata.sav.tmp"), one level down.
+    void removeLeftovers() const;
 
 private:
     std::filesystem::path path_;

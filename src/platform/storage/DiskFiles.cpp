@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include <fmt/core.h>
+#include <sys/stat.h>
+
 #include "engine/core/Log.h"
 #include "platform/storage/Descriptor.h"
 
@@ -15,6 +18,12 @@ namespace {
 
 void require(bool succeeded) {
     if (!succeeded) throw std::system_error(errno, std::generic_category());
+}
+
+void requireRegular(const Descriptor& file) {
+    struct stat facts {};
+    require(::fstat(file.number(), &facts) == 0);
+    if (!S_ISREG(facts.st_mode)) throw std::runtime_error("it is not a regular file");
 }
 
 void writeAll(const Descriptor& file, std::string_view bytes) {
@@ -30,12 +39,14 @@ void replaceFile(const fs::path& file, std::string_view content) {
     fs::create_directories(file.parent_path());
     const fs::path draft = file.string() + ".tmp";
     try {
-        const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        // A pipe in the way fails at once instead of holding the writer for good.
+        const Descriptor out(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY);
         require(bool(out));
+        requireRegular(out);
         writeAll(out, content);
         require(::fsync(out.number()) == 0);
         fs::rename(draft, file);
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         ::unlink(draft.c_str());
         throw;
     }
@@ -44,8 +55,9 @@ void replaceFile(const fs::path& file, std::string_view content) {
 }
 
 void appendToFile(const fs::path& file, std::string_view text) {
-    const Descriptor out(file, O_WRONLY | O_CREAT | O_APPEND);
+    const Descriptor out(file, O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOCTTY);
     require(bool(out));
+    requireRegular(out);
     const off_t end = ::lseek(out.number(), 0, SEEK_END);
     try {
         writeAll(out, text);
@@ -58,17 +70,42 @@ void appendToFile(const fs::path& file, std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> readFile(const fs::path& file) {
-    const Descriptor in(file, O_RDONLY);
-    if (!in) return std::nullopt;
-    std::string content;
+FileContent loadFile(const fs::path& file, std::uintmax_t limit) {
+    using Status = FileContent::Status;
+    const auto failure = [](Status status, int error) {
+        return FileContent{.status = status, .reason = std::generic_category().message(error)};
+    };
+    // Without O_NONBLOCK a pipe would hold the game until something writes to it.
+    const Descriptor in(file, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (!in) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return failure(errno == EACCES || errno == EPERM ? Status::Refused : Status::Unfit, errno);
+    }
+    struct stat facts {};
+    if (::fstat(in.number(), &facts) != 0) return failure(Status::Unfit, errno);
+    if (!S_ISREG(facts.st_mode)) return {.status = Status::Unfit, .reason = "it is not a regular file"};
+    const auto tooLarge = [limit] {
+        return FileContent{.status = Status::Unfit,
+                           .reason = fmt::format("it is larger than {} bytes", limit)};
+    };
+    if (static_cast<std::uintmax_t>(facts.st_size) > limit) return tooLarge();
+
+    FileContent content{.status = Status::Read};
     char block[1 << 16];
     for (;;) {
         const ssize_t count = ::read(in.number(), block, sizeof block);
         if (count == 0) return content;
-        if (count < 0 && errno != EINTR) return std::nullopt;
-        if (count > 0) content.append(block, count);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return failure(Status::Unfit, errno);
+        // It may have grown since it was measured.
+        if (content.bytes.size() + count > limit) return tooLarge();
+        content.bytes.append(block, count);
     }
+}
+
+std::optional<std::string> readFile(const fs::path& file) {
+    FileContent content = loadFile(file);
+    return content.read() ? std::optional(std::move(content.bytes)) : std::nullopt;
 }
 
 fs::path DiskFiles::path(const std::string& name) const {
@@ -90,8 +127,8 @@ std::uintmax_t DiskFiles::size(const std::string& name) {
     return error ? 0 : bytes;
 }
 
-std::optional<std::string> DiskFiles::read(const std::string& name) {
-    return readFile(settled(name));
+FileContent DiskFiles::load(const std::string& name, std::uintmax_t limit) {
+    return loadFile(settled(name), limit);
 }
 
 std::vector<std::string> DiskFiles::list(const std::string& folder) {

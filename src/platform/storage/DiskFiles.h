@@ -10,7 +10,9 @@
 
 namespace pellora::platform {
 
-/// Any file's whole content, read at once; none if it cannot be read.
+/// Any file's whole content, read at once, as `Files::load` reads it.
+FileContent loadFile(const std::filesystem::path& file, std::uintmax_t limit = Files::largestFile);
+/// None unless `loadFile` reads it.
 std::optional<std::string> readFile(const std::filesystem::path& file);
 
 class DiskFiles : public Files {
@@ -20,7 +22,7 @@ public:
     std::filesystem::path path(const std::string& name) const override;
     bool exists(const std::string& name) override;
     std::uintmax_t size(const std::string& name) override;
-    std::optional<std::string> read(const std::string& name) override;
+    FileContent load(const std::string& name, std::uintmax_t limit) override;
     std::vector<std::string> list(const std::string& folder) override;
 
     void writeWith(const std::string& name, Serialiser serialise, Lifetime owner, Done done) override;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "platform/storage/Files.h"
 
 namespace pellora::platform {
@@ -14,7 +15,22 @@ std::string jsonText(const nlohmann::json& value) {
 }
 }  // namespace
 
-FileEventLog::FileEventLog() : size_(files().size(fileName)) {}
+namespace {
+/// A pipe or a device in the log's place would take every line, or hold the writer.
+std::uintmax_t sizeOfRegularLog() {
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::status(files().path(FileEventLog::fileName), error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        logWarning("{} is not a regular file and is kept aside", FileEventLog::fileName);
+        files().keepAside(FileEventLog::fileName);
+        return 0;
+    }
+    return files().size(FileEventLog::fileName);
+}
+}  // namespace
+
+FileEventLog::FileEventLog() : size_(sizeOfRegularLog()) {}
 
 void FileEventLog::record(std::string_view service, std::string_view name, const nlohmann::json& params) {
     std::string line = fmt::format("{{\"service\":{},\"name\":{},\"params\":{}}}\n", jsonText(service),

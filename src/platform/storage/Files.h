@@ -13,6 +13,25 @@
 
 namespace pellora::platform {
 
+/// What reading a whole file found.
+struct FileContent {
+    enum class Status {
+        Read,
+        Missing,
+        /// It is there, but this user may not read it. That is no damage: the file is to be left alone.
+        Refused,
+        /// Not a regular file (a folder, a pipe, a device), larger than the limit, or failing to read.
+        Unfit,
+    };
+
+    Status status = Status::Missing;
+    std::string bytes;
+    /// Why it was refused or is unfit, for a line of the log.
+    std::string reason;
+
+    bool read() const { return status == Status::Read; }
+};
+
 /// Names are relative to the data folder ("gamedata.sav", "Images/7.jpg"); one that would leave it throws
 /// `std::invalid_argument`. Changes return at once and are carried out in order on one writer thread, all
 /// of them before the app ends. A query first waits for the changes queued for its file, so it sees them.
@@ -36,8 +55,14 @@ public:
     virtual bool exists(const std::string& name) = 0;
     /// In bytes; 0 for a missing file.
     virtual std::uintmax_t size(const std::string& name) = 0;
-    /// None if the file is missing or cannot be read.
-    virtual std::optional<std::string> read(const std::string& name) = 0;
+    /// Opened without waiting on a pipe or a device, and read only if it is a regular file of at most
+    /// `limit` bytes.
+    virtual FileContent load(const std::string& name, std::uintmax_t limit = largestFile) = 0;
+    /// None if the file is missing or `load` cannot read it.
+    std::optional<std::string> read(const std::string& name) {
+        FileContent content = load(name);
+        return content.read() ? std::optional(std::move(content.bytes)) : std::nullopt;
+    }
     /// The names of the files in a sub-folder ("inbox/a.json"), sorted.
     virtual std::vector<std::string> list(const std::string& folder) = 0;
 
@@ -61,6 +86,8 @@ public:
     virtual void drain() = 0;
 
     static constexpr const char* damagedSuffix = ".damaged";
+    /// What a save or a store may hold, in bytes.
+    static constexpr std::uintmax_t largestFile = std::uintmax_t{64} << 20;
 };
 
 inline Files& files() {

@@ -46,6 +46,12 @@ void keepAside(const fs::path& file) {
 }  // namespace
 
 Sqlite::Sqlite(const fs::path& file) : connection_(nullptr, sqlite3_close) {
+    // A pipe would hold the game for good, and a device would swallow every write. (A folder fails to open.)
+    std::error_code error;
+    const fs::file_status kind = fs::status(file, error);
+    if (fs::exists(kind) && !fs::is_regular_file(kind) && !fs::is_directory(kind)) {
+        throw SqliteError("it is not a regular file", true);
+    }
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);
     connection_.reset(opened);

@@ -14,10 +14,17 @@ constexpr const char* fileName = "store.json";
 }
 
 StoreLedger StoreLedger::load() {
-    if (!files().exists(fileName)) return {};
+    const FileContent file = files().load(fileName);
+    if (file.status == FileContent::Status::Missing) return {};
+    if (file.status == FileContent::Status::Refused) {
+        // The start checks for this, so the file was made unreadable while the game ran. It is no damage.
+        logError("Cannot read {}: {}", fileName, file.reason);
+        return {};
+    }
     try {
-        return nlohmann::json::parse(files().read(fileName).value_or("")).get<StoreLedger>();
-    } catch (const nlohmann::json::exception& error) {
+        if (!file.read()) throw std::runtime_error(file.reason);
+        return nlohmann::json::parse(file.bytes).get<StoreLedger>();
+    } catch (const std::exception& error) {
         logWarning("{} is damaged and is kept aside: {}", fileName, error.what());
         files().keepAside(fileName);
         return {};

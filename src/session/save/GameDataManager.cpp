@@ -1,5 +1,7 @@
 #include "session/save/GameDataManager.h"
 
+#include <variant>
+
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "board/shapes/BlocksListData.h"
 #include "foundation/json/Json.h"
@@ -68,6 +70,28 @@ void restoreTray(const std::vector<PieceData>& pieces) {
     for (const PieceData& piece : pieces) {
         if (!piece.IsActive) gameScreen().SetPieceUsed(*gameScreen().pieces[piece.Index]);
     }
+}
+
+/// The game of a save, or what is wrong with it. A save holds either no game at all (no pieces and no
+/// tiles, whatever its score) or a game with enough pieces to go on.
+std::variant<GameDataModel, std::string> restorableGame(std::string_view text) {
+    GameDataModel game;
+    try {
+        const JsonValue json = JsonValue::parse(text);
+        if (json.kind != JsonValue::Kind::Object) return "it is not a JSON object";
+        for (const char* key : {"score", "comboCount", "pieces", "tiles"}) {
+            const auto member = std::ranges::find(json.items, key, &JsonValue::key);
+            if (member == json.items.end() || member->isNull()) return fmt::format("it has no {}", key);
+        }
+        JsonReader(JsonMatch::Exact).read(json, game);
+    } catch (const JsonError& error) {
+        return error.what();
+    }
+    const bool noGame = game.pieces.empty() && game.tiles.empty();
+    if (!noGame && game.pieces.size() < fewestRestorablePieces) {
+        return fmt::format("its game has {} pieces", game.pieces.size());
+    }
+    return game;
 }
 
 /// A starting picture stays as it is until the first move; sand at the line must end the game.
@@ -175,13 +199,21 @@ GameDataModel GameDataManager::GetGameData() {
     if (DoesOldFileExist() && MigrateData()) return *gameData;
 
     platform::Files& files = platform::files();
-    if (!files.exists(saveFile)) return {};
-    auto stored = fromJson<GameDataModel>(files.read(saveFile).value_or(""), JsonMatch::Exact);
-    if (!stored) {
+    const platform::FileContent file = files.load(saveFile);
+    if (file.status == platform::FileContent::Status::Missing) return {};
+    if (file.status == platform::FileContent::Status::Refused) {
+        // The start checks for this, so the file was made unreadable while the game ran. It is no damage.
+        logError("Cannot read {}: {}", saveFile, file.reason);
+        return {};
+    }
+    std::variant<GameDataModel, std::string> stored =
+        file.read() ? restorableGame(file.bytes) : std::variant<GameDataModel, std::string>(file.reason);
+    if (const auto* fault = std::get_if<std::string>(&stored)) {
+        logError("{} is damaged and is kept aside: {}", saveFile, *fault);
         files.keepAside(saveFile);
         return {};
     }
-    gameData = std::move(stored);
+    gameData = std::move(std::get<GameDataModel>(stored));
     return *gameData;
 }
 

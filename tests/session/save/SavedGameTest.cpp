@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "board/progress/MilestoneManager.h"
@@ -136,18 +137,59 @@ TEST_F(SavedGame, ABadPieceFailsTheLoadWithOnlyTheScoreApplied) {
     }
 }
 
-TEST_F(SavedGame, OnePieceIsAGameButCannotBeRestored) {
-    restartOn(R"({"score":5,"pieces":[{"Index":0,"Id":3,"ColorIndex":[0],"IsActive":true}]})");
-    EXPECT_TRUE(saves().HaveGameData());
-    EXPECT_FALSE(saves().LoadGame());
-    EXPECT_EQ(profile().score(), 0);
+TEST_F(SavedGame, ASaveThatCannotBeRestoredIsKeptAsideBeforeANewBoardReplacesIt) {
+    const std::string board = toJson(smallGame().tiles);
+    const std::string onePiece = R"([{"Index":0,"Id":3,"ColorIndex":[0],"IsActive":true}])";
+    const std::string damages[] = {
+        R"({"score":12)",
+        "null",
+        "[]",
+        "{}",
+        R"({"score":null,"comboCount":null,"pieces":null,"tiles":null})",
+        R"({"score":700,"comboCount":4,"pieces":[],"tiles":)" + board + "}",
+        R"({"score":700,"comboCount":4,"pieces":)" + onePiece + R"(,"tiles":)" + board + "}",
+        R"({"score":5,"pieces":)" + onePiece + "}",
+        R"({"score":"lots","comboCount":0,"pieces":[],"tiles":[]})",
+    };
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged);
+        restartOn(damaged);
+        EXPECT_FALSE(saves().HaveGameData());
+        game().Init();
+        EXPECT_EQ(files().read("gamedata.sav.damaged"), damaged);
+        EXPECT_EQ(stored().pieces.size(), 3U);
+        files().remove("gamedata.sav.damaged");
+    }
+
+    // No game at all is no damage, whatever its score.
+    for (const int score : {0, 9000}) {
+        restartOn(fmt::format(R"({{"score":{},"comboCount":0,"pieces":[],"tiles":[]}})", score));
+        EXPECT_FALSE(saves().HaveGameData());
+        runFrames(2);
+        EXPECT_FALSE(files().exists("gamedata.sav.damaged"));
+    }
 }
 
-TEST_F(SavedGame, ADamagedFileIsKeptAside) {
-    restartOn(R"({"score":12)");
-    game().Init();
-    EXPECT_EQ(files().read("gamedata.sav.damaged"), R"({"score":12)");
-    EXPECT_EQ(stored().pieces.size(), 3U);
+TEST_F(SavedGame, APipeOrADeviceInPlaceOfTheSaveIsKeptAsideWithoutWaiting) {
+    for (const bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "device");
+        const std::filesystem::path path = GameDataManager::GetSaveFilePath();
+        files().remove(saveFile);
+        files().drain();
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", path);
+        }
+        restart();
+        EXPECT_FALSE(saves().HaveGameData());
+        game().Init();
+        files().drain();
+        EXPECT_FALSE(std::filesystem::is_regular_file(path.string() + ".damaged"));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path.string() + ".damaged")));
+        EXPECT_EQ(stored().pieces.size(), 3U);
+        files().remove("gamedata.sav.damaged");
+    }
 }
 
 TEST_F(SavedGame, ATileColourOutOfRangeLoadsAsClear) {
