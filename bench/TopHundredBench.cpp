@@ -1,6 +1,7 @@
 // The leaderboards' queries on a crowded database.
 #include <benchmark/benchmark.h>
 
+#include "CrowdedServer.h"
 #include "platform/cloud/sql/SqliteDatabase.h"
 #include "platform/cloud/sql/Statements.h"
 #include "support/Answers.h"
@@ -56,10 +57,17 @@ std::filesystem::path crowdedDataDir() {
     return folder;
 }
 
+/// A data folder whose game plays on the crowded shared server.
+std::filesystem::path sharedDataDir() {
+    const std::filesystem::path folder = crowdedServerFolder("game");
+    std::ofstream(folder / "settings.json") << Fields{{"cloudUrl", crowdedServer().url()}}.dump();
+    return folder;
+}
+
 /// From asking until the documents are on the main thread.
-void fetchTopHundred(benchmark::State& state, const Query& board) {
+void fetchTopHundred(benchmark::State& state, const Query& board, const std::filesystem::path& dataDir) {
     const Engine engine(repeatableEngine());
-    open({.dataDir = crowdedDataDir(), .scripted = true});
+    open({.dataDir = dataDir, .scripted = true});
     const auto fetch = [&board] {
         return answerTo<Answer<std::vector<Document>>>(cloud(), &Cloud::find, topHundred(board)).value;
     };
@@ -73,19 +81,34 @@ void fetchTopHundred(benchmark::State& state, const Query& board) {
 }
 
 void TopHundred(benchmark::State& state) {
-    fetchTopHundred(state, globalBoard());
+    fetchTopHundred(state, globalBoard(), crowdedDataDir());
 }
 BENCHMARK(TopHundred)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void TopHundredOnServer(benchmark::State& state) {
+    fetchTopHundred(state, globalBoard(), sharedDataDir());
+}
+BENCHMARK(TopHundredOnServer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void TopHundredOfCountry(benchmark::State& state) {
-    fetchTopHundred(state, countryBoard());
+    fetchTopHundred(state, countryBoard(), crowdedDataDir());
 }
 BENCHMARK(TopHundredOfCountry)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+void TopHundredOfCountryOnServer(benchmark::State& state) {
+    fetchTopHundred(state, countryBoard(), sharedDataDir());
+}
+BENCHMARK(TopHundredOfCountryOnServer)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void TopHundredOfLeague(benchmark::State& state) {
-    fetchTopHundred(state, leagueBoard());
+    fetchTopHundred(state, leagueBoard(), crowdedDataDir());
 }
 BENCHMARK(TopHundredOfLeague)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void TopHundredOfLeagueOnServer(benchmark::State& state) {
+    fetchTopHundred(state, leagueBoard(), sharedDataDir());
+}
+BENCHMARK(TopHundredOfLeagueOnServer)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pellora::platform

@@ -58,6 +58,8 @@ $$;
 ALTER ROLE :"player" SET statement_timeout = '5s';
 ALTER ROLE :"player" SET lock_timeout = '2s';
 ALTER ROLE :"player" SET idle_in_transaction_session_timeout = '10s';
+-- Many small requests at once are served best by one process each.
+ALTER ROLE :"player" SET max_parallel_workers_per_gather = 0;
 
 CREATE SCHEMA IF NOT EXISTS pellora;
 
@@ -142,6 +144,49 @@ CREATE INDEX IF NOT EXISTS profiles_by_country ON pellora.documents (country, sc
     WHERE shown AND score IS NOT NULL;
 CREATE INDEX IF NOT EXISTS profiles_by_install ON pellora.documents (installed, score, id) INCLUDE (versioned)
     WHERE shown AND score IS NOT NULL;
+
+-- How many players of the global board have a best score in each span of 1024 points, so that a player's rank is
+-- counted from a few hundred rows and not from everybody above.
+CREATE TABLE IF NOT EXISTS pellora.score_spans (
+    span integer PRIMARY KEY,
+    players bigint NOT NULL
+);
+
+CREATE OR REPLACE FUNCTION pellora.span_of(shown boolean, versioned boolean, score integer) RETURNS integer
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT CASE WHEN shown AND versioned THEN score >> 10 END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.count_spans() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pellora, pg_temp AS $$
+DECLARE
+    left_span integer;
+    joined_span integer;
+BEGIN
+    IF TG_OP <> 'INSERT' THEN left_span := span_of(OLD.shown, OLD.versioned, OLD.score); END IF;
+    IF TG_OP <> 'DELETE' THEN joined_span := span_of(NEW.shown, NEW.versioned, NEW.score); END IF;
+    IF left_span IS NOT DISTINCT FROM joined_span THEN RETURN NULL; END IF;
+    -- Always the lower span first, so that two writers never wait for each other in a circle.
+    INSERT INTO score_spans AS kept
+    SELECT changed.span, changed.players FROM (VALUES (left_span, -1), (joined_span, 1)) AS changed (span, players)
+    WHERE changed.span IS NOT NULL ORDER BY changed.span
+    ON CONFLICT (span) DO UPDATE SET players = kept.players + excluded.players;
+    RETURN NULL;
+END
+$$;
+
+DROP TRIGGER IF EXISTS count_spans ON pellora.documents;
+CREATE TRIGGER count_spans AFTER INSERT OR UPDATE OR DELETE ON pellora.documents
+    FOR EACH ROW EXECUTE FUNCTION pellora.count_spans();
+
+-- Counted afresh at every set-up, also for the documents that came before the trigger.
+BEGIN;
+LOCK TABLE pellora.documents IN SHARE MODE;
+DELETE FROM pellora.score_spans;
+INSERT INTO pellora.score_spans
+SELECT pellora.span_of(shown, versioned, score), count(*) FROM pellora.documents
+WHERE pellora.span_of(shown, versioned, score) IS NOT NULL GROUP BY 1;
+COMMIT;
 
 -- Helpers that players cannot call.
 
@@ -267,11 +312,16 @@ BEGIN
               AND (installed_until IS NULL OR d.installed <= installed_until)
             ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
     ELSIF installed_from IS NOT NULL OR installed_until IS NOT NULL THEN
-        RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
+        -- A league is the installs of a few days: they are found by the day, and only then ordered by score.
+        RETURN QUERY WITH best AS MATERIALIZED (
+            SELECT d.id, d.score FROM documents d
             WHERE d.shown AND d.score IS NOT NULL
               AND d.installed >= coalesce(installed_from, '') AND d.installed <= coalesce(installed_until, chr(1114111))
               AND (NOT versioned_only OR d.versioned)
-            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
+            ORDER BY d.score + 0 DESC, d.id DESC LIMIT max_rows)
+        SELECT b.id::text, d.board_row FROM best b
+        JOIN documents d ON d.collection = 'UserProfile_Global' AND d.id = b.id
+        ORDER BY b.score DESC, b.id DESC;
     ELSIF versioned_only THEN
         RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
             WHERE d.shown AND d.versioned AND d.score IS NOT NULL
@@ -301,7 +351,11 @@ BEGIN
               AND d.installed >= coalesce(installed_from, '') AND d.installed <= coalesce(installed_until, chr(1114111))
               AND (NOT versioned_only OR d.versioned));
     ELSIF versioned_only THEN
-        RETURN (SELECT count(*) FROM documents d WHERE d.shown AND d.versioned AND d.score > above);
+        -- Whole spans above the score's own, and then the players above it in its span.
+        RETURN (SELECT coalesce(sum(players), 0) FROM score_spans WHERE span > greatest(above, -1) >> 10)
+             + (SELECT count(*) FROM documents d
+                WHERE d.shown AND d.versioned AND d.score > above
+                  AND d.score < ((greatest(above, -1) >> 10) + 1) << 10);
     ELSE
         RETURN (SELECT count(*) FROM documents d WHERE d.shown AND d.score IS NOT NULL AND d.score > above);
     END IF;

@@ -224,5 +224,43 @@ TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
     EXPECT_EQ(server.document(profiles, second)["maxScore"], 200);
 }
 
+TEST_F(ProfileSyncTest, AGameThatTakesAnotherPlayersIdChangesNothingOfTheirs) {
+    const PostgresServer server;
+    writeSettings({{"cloudUrl", server.url()}});
+    restart();
+    startServices();
+    profile().maxScore = 300;
+    writeNow();
+    answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
+    const std::string victim = profile().userId.str();
+    const nlohmann::json theirs = server.document(profiles, victim);
+    ASSERT_EQ(theirs["maxScore"], 300);
+    server.ownerValue(R"(INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, '{"coins": 500}'))",
+                      {victim});
+
+    // The same id, from a game that does not hold its secret.
+    stopEngine();
+    std::filesystem::remove(dataDir() / "cloud-keys.json");
+    restart();
+    startServices();
+    ASSERT_EQ(profile().userId.str(), victim);
+    const int gems = profile().currency;
+    profile().maxScore = 2'147'483'647;
+    profile().hideMe = Status::YES;
+    writeNow();
+    removeMyData();
+    std::optional<bool> giftShown;
+    appManager().GetDataRestoreStatus(appOwner(), [&](bool available) { giftShown = available; });
+    answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
+    runFrames(3);
+    appManager().ApplyDataRestore();
+
+    EXPECT_THAT(removals, ElementsAre(Constants::Failure));
+    EXPECT_EQ(giftShown, std::nullopt) << "A gift that cannot be read is not offered";
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, gems);
+    EXPECT_EQ(server.document(profiles, victim), theirs);
+    EXPECT_EQ(server.document("UserDataRestore", victim), (nlohmann::json{{"coins", 500}}));
+}
+
 }  // namespace
 }  // namespace pellora

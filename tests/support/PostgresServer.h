@@ -38,8 +38,11 @@ public:
     /// The most server connections that PgBouncer opens for all players together.
     static constexpr int poolSize = 20;
 
-    /// `keptData` is a folder for the data that outlives the server; by default the data goes with it.
-    explicit PostgresServer(std::optional<std::filesystem::path> keptData = std::nullopt) {
+    /// `keptData` is a folder for the data that outlives the server; by default the data goes with it. Each
+    /// of `settings` is a "name=value" of the server's.
+    explicit PostgresServer(std::optional<std::filesystem::path> keptData = std::nullopt,
+                            std::vector<std::string> settings = {})
+        : settings_(std::move(settings)) {
         // Not under $TMPDIR: a socket's path must be short, and "nobody" must be able to reach it.
         if (!mkdtemp(folder_.data())) fail("no temporary folder");
         if (account_ && chown(folder_.c_str(), account_->pw_uid, account_->pw_gid) != 0) fail("chown");
@@ -113,8 +116,19 @@ public:
     }
 
     void start() {
-        server_ = spawn({"postgres", "-D", data_.string(), "-k", folder_, "-p", std::to_string(serverPort),
-                         "-F", "--listen_addresses=", "-c", "max_connections=60"});
+        std::vector<std::string> command{"postgres",
+                                         "-D",
+                                         data_.string(),
+                                         "-k",
+                                         folder_,
+                                         "-p",
+                                         std::to_string(serverPort),
+                                         "-F",
+                                         "--listen_addresses=",
+                                         "-c",
+                                         "max_connections=60"};
+        for (const std::string& setting : settings_) command.insert(command.end(), {"-c", setting});
+        server_ = spawn(std::move(command));
         waitUntilAnswering(ownerUrl(), server_, "postgres");
     }
 
@@ -158,6 +172,7 @@ private:
                               "max_client_conn = 4000\n"
                               "max_packet_size = 131072\n"
                               "server_login_retry = 1\n"
+                              "listen_backlog = 4096\n"
                               "logfile = {0}/pgbouncer.log\n",
                               folder_, serverPort, poolerPort, poolSize));
         pooler_ = spawn({"pgbouncer", "--quiet", "pgbouncer.ini"});
@@ -242,6 +257,7 @@ private:
     std::optional<passwd> account_ = unprivilegedAccount();
     std::string folder_ = "/tmp/pellora-postgres-XXXXXX";
     std::filesystem::path data_;
+    std::vector<std::string> settings_;
     pid_t server_ = 0;
     pid_t pooler_ = 0;
 };

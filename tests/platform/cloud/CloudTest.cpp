@@ -1,3 +1,4 @@
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -293,6 +294,42 @@ TEST_F(SharedCloud, HonestPlayersSeeEachOtherOnEveryBoardAndHideAndLeave) {
     ASSERT_TRUE(answerTo<Outcome>(*bob, &Cloud::remove, profileCollection, "bob").ok());
     EXPECT_EQ(idsOn(global, *ann), Ids{});
     EXPECT_EQ(server.document(profileCollection, "bob"), nullptr);
+}
+
+TEST_F(SharedCloud, CountsThePlayersAboveAnyScore) {
+    const auto game = client();
+    std::map<std::string, int> best;
+    const auto write = [&](const std::string& id, int score, int hideMe = -100) {
+        Fields fields = profile(id, score);
+        fields["hideMe"] = hideMe;
+        ASSERT_TRUE(commit(WriteBatch().set(profileCollection, id, fields), *game).ok());
+        if (hideMe == -100) best[id] = score;
+        if (hideMe != -100) best.erase(id);
+    };
+    const std::vector<int> scores{0, 1, 1023, 1024, 1025, 2047, 2048, 5000, 5000, 99'999, 2'147'483'647};
+    for (size_t i = 0; i < scores.size(); ++i) write(fmt::format("p{}", i), scores[i]);
+    const auto check = [&] {
+        for (const int above : {-5, 0, 1, 1022, 1023, 1024, 2047, 5000, 4999, 100'000, 2'147'483'646}) {
+            const auto counted = answerTo<Answer<std::int64_t>>(*game, &Cloud::count,
+                                                                Query(profileCollection)
+                                                                    .where("hideMe", Is::Equal, -100)
+                                                                    .where("installVersion", Is::AtLeast, 0)
+                                                                    .where("maxScore", Is::Greater, above));
+            const auto expected = std::count_if(best.begin(), best.end(),
+                                                [&](const auto& each) { return each.second > above; });
+            EXPECT_EQ(counted.value, expected) << above;
+        }
+    };
+    check();
+
+    write("p3", 900);
+    write("p4", 1025, 100);
+    write("p7", 70'000);
+    ASSERT_TRUE(answerTo<Outcome>(*game, &Cloud::remove, profileCollection, "p8").ok());
+    best.erase("p8");
+    check();
+    server.runSetup();
+    check();
 }
 
 TEST_F(SharedCloud, TheRestoreGiftIsReadAndTakenOnceByItsPlayerAlone) {
