@@ -37,10 +37,12 @@ public:
           profile_(sampleProfile(number)),
           random_(static_cast<std::mt19937::result_type>(number)) {
         profile_["userId"] = fmt::format("crowd-{}", number);
+        // Every player of the sample's first country, and of its first day, is hidden.
+        profile_["country"] = fmt::format("Country {}", 1 + number % 149);
         const DateTime installed = *DateTime::parse(profile_["installDt"].get<std::string>());
         league_ = globalBoard()
-                      .where("installDt", Is::AtLeast, installed.addDays(-1).format("yyyy-MM-dd 00:00:00"))
-                      .where("installDt", Is::AtMost, installed.format("yyyy-MM-dd 23:59:59"));
+                      .where("installDt", Is::AtLeast, installed.format("yyyy-MM-dd 00:00:00"))
+                      .where("installDt", Is::AtMost, installed.addDays(1).format("yyyy-MM-dd 23:59:59"));
         country_ = Query(profileCollection)
                        .where("hideMe", Is::Equal, -100)
                        .where("country", Is::Equal, profile_["country"].get<std::string>());
@@ -100,7 +102,7 @@ private:
             case LeagueBoard:
             case CountryBoard:
                 if (documents_.find(database_, topHundred(boardOf(operation))).empty())
-                    throw std::runtime_error("An empty board");
+                    throw std::runtime_error(fmt::format("The {} board is empty", operationNames[operation]));
                 return;
             case OwnRank:
                 documents_.count(database_, playersAbove(boardOf(board), profile_["maxScore"].get<int>()));
