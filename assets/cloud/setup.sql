@@ -61,6 +61,16 @@ ALTER ROLE :"player" SET idle_in_transaction_session_timeout = '10s';
 -- Many small requests at once are served best by one process each.
 ALTER ROLE :"player" SET max_parallel_workers_per_gather = 0;
 
+-- Players' secrets travel as parameters, which the server's log must never show. Only a superuser may set this.
+DO $$
+BEGIN
+    IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
+        EXECUTE format('ALTER ROLE %I SET log_parameter_max_length = 0', current_setting('pellora.player'));
+        EXECUTE format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', current_setting('pellora.player'));
+    END IF;
+END
+$$;
+
 CREATE SCHEMA IF NOT EXISTS pellora;
 
 DO $$

@@ -537,6 +537,14 @@ TEST_F(SharedCloud, ThePlayersSecretIsKeptForItsOwnerAlone) {
                           {secret}),
         "0");
 
+    EXPECT_THAT(
+        server
+            .ownerValue("SELECT setconfig::text FROM pg_db_role_setting JOIN pg_roles ON oid = setrole "
+                        "WHERE rolname = 'player'")
+            .value_or(""),
+        HasSubstr("log_parameter_max_length=0"))
+        << "The server's log leaves out the parameters that hold secrets";
+
     // A copied data folder plays on, even where the copy lost the file's mode.
     std::filesystem::copy_file(dataDir() / "keys.json", dataDir() / "copy.json");
     std::filesystem::permissions(dataDir() / "copy.json", std::filesystem::perms::all);
