@@ -5,6 +5,7 @@
 #include "meta/leaderboard/ScoreBatch.h"
 #include "meta/profile/Avatars.h"
 #include "support/LeaderboardQueries.h"
+#include "support/PostgresServer.h"
 #include "support/ServicesTest.h"
 #include "support/Ui.h"
 #include "support/WebServer.h"
@@ -287,6 +288,42 @@ TEST_F(LeaderBoardScreenTest, TheScoreBatchChangesOnlyTheScores) {
     EXPECT_EQ(document["maxScore"], 10);
     EXPECT_EQ(document["firstName"], "Cheat");
     EXPECT_EQ(platform::files().read("LB_score_updated.txt"), "03/10/2025, LB type: 10\nCheat,\n");
+}
+
+/// The boards of a shared server, on which this one game has written every profile.
+class SharedLeaderBoardScreenTest : public LeaderBoardScreenTest {
+protected:
+    SharedLeaderBoardScreenTest() {
+        writeSettings({{"cloudUrl", server.url()}});
+        restart();
+        for (const PrefabClass& prefab : leaderBoardScreens()) addScreen(prefab);
+    }
+
+    PostgresServer server;
+};
+
+TEST_F(SharedLeaderBoardScreenTest, EachBoardListsItsOwnMembersAndCountsTheRank) {
+    start();
+    addPlayer("Early", 900, {{"installDt", "2025-03-08 23:59:59"}});
+    addPlayer("First", 800, {{"installDt", "2025-03-09 00:00:00"}, {"country", "Peru"}});
+    addPlayer("Hidden", 700, {{"hideMe", 100}});
+    addPlayer("Last", 400, {{"installDt", "2025-03-10 23:59:59"}});
+    addPlayer("Late", 300, {{"installDt", "2025-03-11 00:00:00"}, {"country", "Peru"}});
+
+    open();
+    EXPECT_EQ(listedNames(), "First YOU Last ");
+    choose("#global");
+    EXPECT_EQ(listedNames(), "Early First YOU Last Late ");
+    choose("#country");
+    EXPECT_EQ(listedNames(), "Early YOU Last ");
+    pressBack();
+    runSeconds(1);
+
+    addCrowd();
+    profile().maxScore = 501;
+    open({.leaderboardType = GLOBAL});
+    EXPECT_TRUE(showsText("Rank: 103")) << "The crowd, Early and First";
+    EXPECT_EQ(server.document(platform::profileCollection, profile().userId)["maxScore"], 501);
 }
 
 }  // namespace
