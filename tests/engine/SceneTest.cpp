@@ -71,17 +71,30 @@ TEST_F(SceneTest, KeptNodesOutliveTheirScene) {
 }
 
 TEST_F(SceneTest, AWidgetsWorldPositionIsItsScreenPointOnAnyScreen) {
-    restartEngine({.screenSize = {1080, 2400}});
-    Node& canvas = scenes().create("canvas").add<Canvas>().node();
-    Node& bar = canvas.addChild("bar").anchor(Anchor::Top).sized(0, 200).stretchX(32, 32);
-    Node& icon = bar.addChild("icon").anchor(Anchor::Right).at(-20, 0).sized(80, 80);
-    EXPECT_EQ(bar.size(), Vec2(800, 200));
-    EXPECT_EQ(icon.localPosition(), Vec2(340, 0));
-    EXPECT_EQ(icon.worldPosition(), Vec2(540 + 340 * 1.25f, 2400 - 125));
+    // A taller phone gets more canvas height, a wider screen more width, at the scale of the shorter way.
+    struct Case {
+        Vec2i screen;
+        Vec2 canvas;
+    };
+    for (const auto& [screen, canvasSize] :
+         {Case{{1080, 2400}, {1080, 2400}}, Case{{1536, 2048}, {1440, 1920}},
+          Case{{540, 960}, {1080, 1920}}}) {
+        restartEngine({.screenSize = screen});
+        Node& canvas = scenes().create("canvas").add<Canvas>().node();
+        EXPECT_NEAR(length(canvas.size() - canvasSize), 0, 1e-2) << screen.x;
+        const float scale = screen.x / canvasSize.x;
+        Node& bar = canvas.addChild("bar").anchor(Anchor::Top).sized(0, 200).stretchX(32, 32);
+        Node& icon = bar.addChild("icon").anchor(Anchor::Right).at(-20, 0).sized(80, 80);
+        EXPECT_NEAR(length(bar.size() - Vec2(canvasSize.x - 64, 200)), 0, 1e-2);
+        EXPECT_NEAR(length(icon.localPosition() - Vec2(canvasSize.x / 2 - 92, 0)), 0, 1e-2);
+        const Vec2 expected =
+            Vec2(screen) / 2.0f + Vec2(canvasSize.x / 2 - 92, canvasSize.y / 2 - 100) * scale;
+        EXPECT_NEAR(length(icon.worldPosition() - expected), 0, 1e-2) << screen.x;
 
-    const Vec2 before = icon.worldPosition();
-    icon.setParentInPlace(canvas);
-    EXPECT_NEAR(length(icon.worldPosition() - before), 0, 1e-3);
+        const Vec2 before = icon.worldPosition();
+        icon.setParentInPlace(canvas);
+        EXPECT_NEAR(length(icon.worldPosition() - before), 0, 1e-3);
+    }
 }
 
 TEST_F(SceneTest, CollidersAreFoundInTheWorld) {

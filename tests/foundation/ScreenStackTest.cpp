@@ -124,7 +124,7 @@ TEST_F(ScreenStackTest, AScreenOfTheFirstSceneNeedsNoTemplateAndKeepsClearOfTheN
     push(Type::LeaderBoard);
     EXPECT_EQ(board.inits, 1);
     EXPECT_EQ(board.node().localPosition().x, 0);
-    EXPECT_EQ(board.node().size().y, Canvas::height - 75);
+    EXPECT_EQ(board.node().size().y, Canvas::height() - 75);
 }
 
 TEST_F(ScreenStackTest, AHiddenBannerStaysHiddenUntilTheStackIsEmpty) {

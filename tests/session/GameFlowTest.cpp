@@ -5,6 +5,7 @@
 
 #include "board/progress/MilestoneManager.h"
 #include "board/shapes/DifficultyConfigs.h"
+#include "engine/scene/Camera.h"
 #include "engine/time/Animator.h"
 #include "session/save/GameDataManager.h"
 #include "support/SessionTest.h"
@@ -21,6 +22,20 @@ protected:
     static MilestoneManager& milestones() { return MilestoneManager::Instance(); }
     static GameDataModel storedGame() { return GameDataManager::Instance().GetGameData(); }
 };
+
+TEST_F(GameFlowTest, OnAWideScreenTheTopPillsFlankTheBoardRatherThanTheCorners) {
+    restart({.screenSize = {1536, 2048}});
+    game().Init();
+    runSeconds(1);
+    const float boardLeft = camera().worldToScreen(board().GetTilePosition(0, 0)).x;
+    const float boardRight = camera().worldToScreen(board().GetTilePosition(0, 79)).x;
+    const Rect gems = scenes().find("shop")->worldBounds();
+    const Rect pause = scenes().find("pause")->worldBounds();
+    EXPECT_GT(gems.min.x, 150);
+    EXPECT_LT(gems.min.x, boardLeft);
+    EXPECT_LT(pause.max.x, 1536 - 150);
+    EXPECT_GT(pause.max.x, boardRight);
+}
 
 TEST_F(GameFlowTest, ATrayIsRefilledOnlyWhenAllThreeAreUsedAndNeverRepeatsAShape) {
     game().Init();

@@ -25,11 +25,11 @@ Image& backdrop(Node& parent) {
     const float width = std::max(sky.size().x, Canvas::width());
     Node& frame = parent.addChild("backdrop").stretch();
     frame.masks = true;
-    return frame.addChild("sky").anchor(Anchor::Top).sized(width, Canvas::height).add<Image>(sky);
+    return frame.addChild("sky").anchor(Anchor::Top).sized(width, Canvas::height()).add<Image>(sky);
 }
 
 Image& scrim(Node& screen) {
-    auto& image = screen.addChild("scrim").sized(Canvas::width(), Canvas::height).add<Image>(colors::scrim);
+    auto& image = screen.addChild("scrim").sized(Canvas::width(), Canvas::height()).add<Image>(colors::scrim);
     image.blocksPointer = true;
     image.node().alpha = 0;
     image.node().add<StayPut>();
@@ -61,12 +61,16 @@ Dialog& dialog(Node& screen, std::string title) {
     return panel(screen, "dialog").node().add<Dialog>(dimming, std::move(title));
 }
 
+float sideRoom() {
+    return std::max(0.0f, (Canvas::width() - metrics::pageWidth) / 2);
+}
+
 void Page::onCreate() {
     Image& sky = backdrop(node());
     sky.blocksPointer = true;
     // Else the bright horizon flickers through the gaps of a list.
     sky.node().addChild("veil").stretch().add<Image>(colors::skyTop.withAlpha(0.6f));
-    const float side = std::max(0.0f, (Canvas::width() - metrics::pageWidth) / 2);
+    const float side = sideRoom();
     body_ = &node().addChild("body").stretch({side, metrics::headerHeight, side, 0});
     header_ =
         &node().addChild("header").anchor(Anchor::Top).sized(0, metrics::headerHeight).stretchX(side, side);

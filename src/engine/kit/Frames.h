@@ -10,6 +10,9 @@ namespace pellora::kit {
 /// The sky and the dunes, filling the canvas without distortion.
 Image& backdrop(Node& parent);
 
+/// On a screen wider than a page, the room on either side of the page-wide column in its middle; else 0.
+float sideRoom();
+
 /// Dims and shields what lies behind a screen. It stays put while `screen` slides, and fades as that leaves.
 Image& scrim(Node& screen);
 

@@ -15,7 +15,7 @@ Camera& camera() {
 }
 
 void Canvas::onCreate() {
-    node().anchor(Anchor::Centre).sized(width(), height).setLocalPosition(screenSize() * 0.5f);
+    node().anchor(Anchor::Centre).sized(width(), height()).setLocalPosition(screenSize() * 0.5f);
     node().scale = Vec2(pixelsPerUnit());
     node().sortOrder = sortOrder_;
 }

@@ -1,6 +1,8 @@
 // The game's screen, and the two spaces that are mapped onto it: the world and the canvas.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
@@ -30,12 +32,13 @@ inline Vec2 screenSize() {
     return camera().screenSize;
 }
 
-/// Makes its node cover the screen and the nodes under it widgets. A canvas is always `height` units high,
-/// so it keeps in line with the world, and as wide as the screen's shape makes it: 1080 at 9:16, 864 at 9:20
-/// and 1440 at 3:4. The nodes above a canvas must not be moved or scaled.
+/// Makes its node cover the screen and the nodes under it widgets. A canvas is 1080 by 1920 units on a 9:16
+/// screen. On other shapes it keeps that scale along the screen's shorter way and grows along the longer
+/// one, so that a widget stays the same share of the screen's width on a taller phone: 1080 by 2400 at 9:20,
+/// 1440 by 1920 at 3:4. The nodes above a canvas must not be moved or scaled.
 class Canvas : public Component {
 public:
-    static constexpr float height = 1920;
+    static constexpr Vec2 designSize{1080, 1920};
 
     /// Sort orders that canvases are usually given; the world is drawn at 0.
     static constexpr int behindWorld = -100;
@@ -45,8 +48,11 @@ public:
 
     explicit Canvas(int sortOrder = overWorld) : sortOrder_(sortOrder) {}
 
-    static float pixelsPerUnit() { return screenSize().y / height; }
+    static float pixelsPerUnit() {
+        return std::min(screenSize().x / designSize.x, screenSize().y / designSize.y);
+    }
     static float width() { return screenSize().x / pixelsPerUnit(); }
+    static float height() { return screenSize().y / pixelsPerUnit(); }
 
 private:
     void onCreate() override;

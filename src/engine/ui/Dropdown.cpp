@@ -72,7 +72,7 @@ void Dropdown::placePanel(Node& panel) const {
     const Rect own = panel.parent()->worldTransform().inverse().bounds(node().worldBounds());
     const float height =
         std::min(static_cast<float>(options_.size()), style.maxVisibleRows) * style.rowHeight;
-    const float edge = Canvas::height / 2;
+    const float edge = Canvas::height() / 2;
 
     const bool fitsBelow = own.min.y - height >= -edge;
     const float top = fitsBelow ? own.min.y : std::min(own.max.y + height, edge);

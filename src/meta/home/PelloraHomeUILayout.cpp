@@ -23,7 +23,8 @@ void PelloraHomeUI::buildLayout() {
 }
 
 void PelloraHomeUI::buildTopBar() {
-    topBar = &node().addChild("top-bar").anchor(Anchor::Top).sized(0, topBarHeight).stretchX();
+    const float side = kit::sideRoom();
+    topBar = &node().addChild("top-bar").anchor(Anchor::Top).sized(0, topBarHeight).stretchX(side, side);
 
     const kit::GemCounter gems = kit::gemCounter(*topBar, "home-shop");
     gems.button.node().anchor(Anchor::Left).at(kit::metrics::margin, 0);
@@ -33,7 +34,7 @@ void PelloraHomeUI::buildTopBar() {
 
     // Centred on the screen where there is room, else between its neighbours.
     Button& best = kit::tapArea(*topBar, "home-leaderboard");
-    best.node().sized(300, 84).at(std::max(0.0f, 520 - Canvas::width() / 2), 0);
+    best.node().sized(300, 84).at(std::max(0.0f, 520 - (Canvas::width() / 2 - side)), 0);
     best.onClick.add(this, &PelloraHomeUI::OnBtnLeaderboardClick);
     best.node().add<Shape>(kit::colors::card, ShapeStyle::round);
     Node& score = kit::row(best.node(), 84, 14).node();

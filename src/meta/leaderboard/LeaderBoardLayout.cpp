@@ -108,6 +108,7 @@ LeaderBoardLayout::LeaderBoardLayout(Node& screen)
     addTabs();
     addList();
     addEmptyNotice();
+    addLoneNotice();
 
     userLB = &playerRow(page.body(), std::size(medals));
     userLB->indexText->fontSize = kit::fontSize::small;
@@ -167,6 +168,18 @@ void LeaderBoardLayout::addEmptyNotice() {
     kit::icon(*emptyNotice, kit::icons::trophy, 240, kit::colors::gold);
     kit::label(*emptyNotice, "NO SCORES YET", kit::fontSize::title);
     kit::paragraph(*emptyNotice, "First place is there for the taking!");
+}
+
+void LeaderBoardLayout::addLoneNotice() {
+    const float belowFirstRow = rowHeight + 2 * rowSpacing + 60;
+    loneNotice = &kit::column(*listRect, kit::metrics::dialogInnerWidth)
+                      .node()
+                      .anchor(Anchor::Top)
+                      .at(0, -belowFirstRow)
+                      .setActive(false);
+    kit::icon(*loneNotice, kit::icons::users, 150, kit::colors::faintText);
+    kit::label(*loneNotice, "JUST YOU SO FAR", kit::fontSize::heading);
+    kit::paragraph(*loneNotice, "Other players show up here as they set their scores.");
 }
 
 void LeaderBoardLayout::setBottomBar(bool shown) {

@@ -34,6 +34,8 @@ public:
     ListViewManager* lvLeaderboard = nullptr;
     /// Shown in place of the rows on a board that has none.
     Node* emptyNotice = nullptr;
+    /// Shown under the rows on a board that holds only the player.
+    Node* loneNotice = nullptr;
     /// The player's row when they are not among the listed ones.
     ListviewItem* userLB = nullptr;
 
@@ -42,6 +44,7 @@ private:
     void addTabs();
     void addList();
     void addEmptyNotice();
+    void addLoneNotice();
     void setListBottom(float inset);
 
     Node* listRect = nullptr;

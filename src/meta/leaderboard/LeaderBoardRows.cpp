@@ -27,6 +27,7 @@ void LeaderBoardScreen::populateLVLeaderboard(Rows& rows) {
     const std::string ownId = PlayerPrefManager::Get(PlayerPrefKeys::userId, std::string());
     const auto own =
         std::find_if(rows.begin(), rows.end(), [&](const LeaderBoard& row) { return row.userId == ownId; });
+    view->loneNotice->setActive(count == 1 && own != rows.end());
     if (own != rows.end()) {
         own->firstName = "YOU";
         ownIndex = static_cast<int>(own - rows.begin());

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/kit/Kit.h"
 #include "foundation/list/ListViewManager.h"
 #include "meta/shop/ShopRows.h"
@@ -6,6 +8,10 @@ namespace pellora {
 
 namespace {
 constexpr float rowHeight = 204;
+/// On a tall screen a short catalogue's rows grow to share the room, up to this.
+constexpr float tallestRow = 280;
+/// The selected tab of the home bar rises this far into the page.
+constexpr float raisedTab = 40;
 constexpr float rowGap = 22;
 constexpr float pictureRoom = 204;
 constexpr Vec2 buttonSize{230, 124};
@@ -54,10 +60,19 @@ ListViewManager& addShopList(Node& parent, std::string name) {
 }
 
 void fillShopList(ListViewManager& list, const std::vector<ListViewItemDesc>& rows) {
-    list.initListviewManager(static_cast<int>(rows.size()), false);
-    for (size_t place = 0; place < rows.size(); ++place) {
+    const int count = static_cast<int>(rows.size());
+    const float padding = kit::metrics::gap / 2 + kit::metrics::margin + raisedTab;
+    const float room = list.node().size().y - padding - rowGap * static_cast<float>(count - 1);
+    const float height =
+        count > 0 ? std::clamp(room / static_cast<float>(count), rowHeight, tallestRow) : rowHeight;
+
+    list.initListviewManager(count, false);
+    for (int place = 0; place < count; ++place) {
         list.addItem(rows[place]);
-        dressButton(*list.itemList()[place]);
+        const ListviewItem& row = *list.itemList()[place];
+        row.node().sized(0, height);
+        row.leftImageMask->parent()->sized(pictureRoom, height);
+        dressButton(row);
     }
     list.itemsCompleted();
 }

@@ -40,7 +40,7 @@ void popIn(Node& node) {
 /// Enlarges a picture that fills the screen, so that it still does at the demo's scale. Not before the demo,
 /// because at its first size the picture is the splash's, which is rasterised already.
 void addBleed(Node& picture) {
-    const bool hasBleed = picture.size().y > Canvas::height;
+    const bool hasBleed = picture.size().y > Canvas::height();
     if (hasBleed) return;
     constexpr float spare = 4;
     const Vec2 size = picture.size() / demoBackgroundScale + spare;

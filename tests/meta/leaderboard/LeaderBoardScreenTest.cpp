@@ -95,6 +95,20 @@ TEST_F(LeaderBoardScreenTest, EachBoardListsItsOwnMembers) {
     EXPECT_FALSE(isVisible("#own-rank"));
 }
 
+TEST_F(LeaderBoardScreenTest, ABoardOfThePlayerAloneSaysSoUnderTheRow) {
+    start();
+    addPlayer("Abroad", 900, {{"installDt", "2024-01-01 00:00:00"}, {"country", "Peru"}});
+    open();
+    EXPECT_EQ(listedNames(), "YOU ");
+    EXPECT_TRUE(isVisible("JUST YOU SO FAR"));
+    EXPECT_FALSE(isVisible("NO SCORES YET"));
+    choose("#global");
+    EXPECT_EQ(listedNames(), "Abroad YOU ");
+    EXPECT_FALSE(isVisible("JUST YOU SO FAR"));
+    choose("#country");
+    EXPECT_TRUE(isVisible("JUST YOU SO FAR"));
+}
+
 TEST_F(LeaderBoardScreenTest, AStoredBoardServesUntilTheBestScoreChanges) {
     start();
     open();

@@ -1,4 +1,5 @@
 #include "foundation/core/EventBusManager.h"
+#include "foundation/list/ListViewManager.h"
 #include "foundation/screens/ScreenData.h"
 #include "foundation/store/DatabaseManager.h"
 #include "meta/shop/ShopRows.h"
@@ -99,9 +100,51 @@ TEST_F(ShopTest, TheRoomForTheTabBarIsSetAtEachOpening) {
     startServices();
     openShop(true);
     const Node& page = *scenes().find("page");
-    EXPECT_LT(page.size().y, Canvas::height);
+    EXPECT_LT(page.size().y, Canvas::height());
     openShop(false);
-    EXPECT_EQ(page.size().y, Canvas::height);
+    EXPECT_EQ(page.size().y, Canvas::height());
+}
+
+TEST_F(ShopTest, AShortCatalogueSharesATallScreenAndALongOneScrolls) {
+    struct Case {
+        int products;
+        Vec2i screen;
+        float fewest;
+        float most;
+    };
+    for (const auto& [count, screen, fewest, most] :
+         {Case{3, {1080, 2400}, 280, 280}, Case{4, {1080, 1920}, 230, 280},
+          Case{12, {1080, 1920}, 204, 204}}) {
+        EngineOptions options = repeatableEngine();
+        options.screenSize = screen;
+        restart(options);
+        for (const PrefabClass& shop : shopScreens()) screens().prefabsclass.push_back(shop);
+        startServices();
+        std::vector<IAPProductDef> products;
+        for (int order = 0; order < count; ++order) {
+            products.push_back(product(fmt::format("p{}", order).c_str(), IAPProductType::COINS, order));
+        }
+        DatabaseManager::SaveIAPConfig(products);
+        openShop(true);
+        waitFor("#close");
+
+        Node& list = *scenes().find("products");
+        std::vector<const Node*> rows;
+        for (const ListviewItem* row : list.get<ListViewManager>()->itemList()) {
+            if (row->node().activeSelf()) rows.push_back(&row->node());
+        }
+        ASSERT_GE(std::ssize(rows), count);
+        for (const Node* row : rows) {
+            EXPECT_GE(row->size().y, fewest) << count;
+            EXPECT_LE(row->size().y, most) << count;
+        }
+        // Worlds are y up: the last row ends above the bottom of the list.
+        if (count < 12) {
+            EXPECT_GE(rows.back()->worldBounds().min.y, list.worldBounds().min.y) << count;
+        }
+        closes = 0;
+        pressBack();
+    }
 }
 
 TEST_F(ShopTest, TheOfferShowsItsBadgeOnlyDuringADiscount) {
