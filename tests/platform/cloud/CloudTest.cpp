@@ -501,9 +501,17 @@ TEST_F(SharedCloud, TakesOverTheDocumentsOfEarlierVersions) {
     server.ownerValue(R"(INSERT INTO public.documents VALUES
         ('UserProfile_Global', 'old', '{"userId": "old", "hideMe": -100, "installVersion": 1, "maxScore": 70}'),
         ('UserDataRestore', 'old', '{"coins": 5}'))");
-    server.ownerValue("GRANT ALL ON public.documents TO player");
+    // The login that earlier versions shared made the table, and so owned it.
+    server.ownerValue("ALTER TABLE public.documents OWNER TO player");
     server.runSetup();
     server.runSetup();
+    EXPECT_EQ(server.ownerValue(
+                  "SELECT schemaname || '.' || tableowner FROM pg_tables WHERE tablename = 'documents'"),
+              "pellora.pellora");
+    const Deadline::Cutoff never{Clock::time_point::max()};
+    PostgresDatabase login(server.url());
+    login.beginRequest(Deadline(10s, never));
+    EXPECT_THROW(login.run({"DROP TABLE pellora.documents"}), std::runtime_error);
 
     const auto old = client("old.json");
     EXPECT_EQ(idsOn(Query(profileCollection)
