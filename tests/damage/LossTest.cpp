@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mman.h>
@@ -14,10 +15,14 @@
 #include "damage/Tour.h"
 #include "damage/Veteran.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "foundation/json/Json.h"
 #include "platform/Notices.h"
 #include "platform/Platform.h"
 #include "platform/storage/DiskFiles.h"
+#include "platform/storage/Sqlite.h"
+#include "play/Monkey.h"
+#include "play/WayBack.h"
 #include "services/AppManager.h"
 #include "services/profile/CurrentProfile.h"
 #include "session/save/GameDataModel.h"
@@ -260,6 +265,44 @@ TEST_F(Loss, ARefusedSaveIsToldOnceKeptAndStoredOnceTheDiskTakesIt) {
             stored->score = currentProfile().score();
         }));
         EXPECT_TRUE(nothingIsLost(0));
+    }
+}
+
+/// The gems and the best score in the stored profile, read as the next launch would.
+std::pair<int, int> storedGemsAndBest(const fs::path& dataDir) {
+    platform::Sqlite preferences(dataDir / "preferences.db");
+    const auto rows = preferences.run("SELECT value FROM prefs WHERE key = 'UserProfileData'");
+    const auto profile = nlohmann::json::parse(std::get<std::string>(rows.at(0).at(0)));
+    return {profile.at("currency").get<int>(), profile.at("maxScore").get<int>()};
+}
+
+/// DAMAGE_MINUTES=60 plays for an hour.
+int minutesToPlay(int usual) {
+    const char* wanted = std::getenv("DAMAGE_MINUTES");
+    return wanted ? parseNumber<int>(wanted).value() : usual;
+}
+
+TEST_F(Loss, PlayOnLittleRoomKeepsTheGemsAndTheBestScoreStoredAsShown) {
+    constexpr std::uintmax_t diskBytes = 32 << 20;
+    constexpr int framesPerCheck = 600;
+    const int frames = minutesToPlay(2) * 60 * 60;
+    SmallDisk disk(launch.dataDir, diskBytes);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    // The first leaves room for the journals, a save and its draft; the second not even for the draft.
+    for (const std::uintmax_t room : {1 << 20, 200 << 10}) {
+        SCOPED_TRACE(room);
+        startOver();
+        disk.leave(room);
+        ASSERT_TRUE(launch.succeeds([&] {
+            enterGame();
+            play::Monkey monkey(room);
+            for (int frame = 0; frame < frames && !play::playerHasLeft(); frame += framesPerCheck) {
+                monkey.play(framesPerCheck);
+                const UserProfile& shown = currentProfile();
+                ASSERT_EQ(storedGemsAndBest(launch.dataDir), std::pair(shown.currency, shown.maxScore))
+                    << "after " << frame << " frames";
+            }
+        }));
     }
 }
 
