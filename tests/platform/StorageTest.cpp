@@ -291,5 +291,18 @@ TEST_F(EventLogTest, WritesOneLineForEachEventAndRotatesBySizeAcrossRuns) {
     EXPECT_TRUE(files().read("events.1.jsonl").value().starts_with(firstLines));
 }
 
+TEST_F(EventLogTest, LeavesTheLastRoomOnTheDiskToTheGame) {
+    stopEngine();
+    SmallDisk disk(dataDir(), 4 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    restart();
+    disk.leave(FileEventLog::keptFreeBytes / 2);
+    eventLog().record("test", "dropped", {});
+    disk.makeRoom();
+    eventLog().record("test", "kept", {});
+    EXPECT_THAT(eventNames("test"), ElementsAre("kept"));
+    stopEngine();
+}
+
 }  // namespace
 }  // namespace pellora::platform

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/statvfs.h>
 
 #include "engine/core/Log.h"
 #include "platform/storage/Files.h"
@@ -12,6 +13,13 @@ namespace {
 /// Bytes that are not UTF-8 become U+FFFD.
 std::string jsonText(const nlohmann::json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+/// True unless the disk is known to have less than that much room.
+bool hasRoom(const std::filesystem::path& file, std::uintmax_t bytes) {
+    struct statvfs disk {};
+    if (::statvfs(file.parent_path().c_str(), &disk) != 0) return true;
+    return std::uintmax_t{disk.f_bavail} * disk.f_frsize >= bytes;
 }
 }  // namespace
 
@@ -35,6 +43,7 @@ FileEventLog::FileEventLog() : size_(sizeOfRegularLog()) {}
 void FileEventLog::record(std::string_view service, std::string_view name, const nlohmann::json& params) {
     std::string line = fmt::format("{{\"service\":{},\"name\":{},\"params\":{}}}\n", jsonText(service),
                                    jsonText(name), params.is_null() ? "{}" : jsonText(params));
+    if (!hasRoom(files().path(fileName), keptFreeBytes + line.size())) return;
     if (size_ + line.size() > sizeLimit) {
         files().rename(fileName, olderFileName);
         size_ = 0;

@@ -13,6 +13,9 @@ public:
     /// Where the file goes when it reaches `sizeLimit` bytes.
     static constexpr const char* olderFileName = "events.1.jsonl";
     static constexpr std::uintmax_t sizeLimit = 2 << 20;
+    /// The room on the disk that the log leaves to the player's progress: a save needs its own size again to
+    /// be replaced. Lines that would eat into it are dropped.
+    static constexpr std::uintmax_t keptFreeBytes = 1 << 20;
 
     FileEventLog();
 
