@@ -62,8 +62,17 @@ TEST_F(PauseScreenTest, DevelopersPickAThemeThatOnlySelectApplies) {
     open();
 
     const ThemeManager& themes = ThemeManager::Instance();
+    // The theme in play is ticked, whichever one SELECT would apply.
+    const auto ticked = [this](ThemeType theme) {
+        const Node* mark = canvas->find(fmt::format("theme-{}", nameOf(theme)))->find("current");
+        return mark && mark->activeSelf();
+    };
+    const ThemeType first = themes.currentGamePlayTheme.themeType;
+    ASSERT_NE(first, ThemeType::Theme2);
     tap("#themes");
     waitFor("#theme-select");
+    EXPECT_TRUE(ticked(first));
+    EXPECT_FALSE(ticked(ThemeType::Theme2));
     tap("#theme-Theme2");
     tap("#theme-cancel");
     EXPECT_NE(themes.currentGamePlayTheme.themeType, ThemeType::Theme2);
@@ -74,6 +83,12 @@ TEST_F(PauseScreenTest, DevelopersPickAThemeThatOnlySelectApplies) {
     tap("#theme-select");
     EXPECT_EQ(themes.currentGamePlayTheme.themeType, ThemeType::Theme2);
     EXPECT_EQ(screens().stackedScreens(), std::vector{ScreenType::PauseScreen});
+
+    waitFor("#themes");
+    tap("#themes");
+    waitFor("#theme-select");
+    EXPECT_TRUE(ticked(ThemeType::Theme2));
+    EXPECT_FALSE(ticked(first));
 }
 
 TEST_F(PauseScreenTest, TheOlderDialogSwitchesMusicAndStopsThePlayTime) {
