@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "engine/gfx/Image.h"
 #include "engine/gfx/Text.h"
 #include "meta/daily/DailyBonusScreen.h"
 #include "meta/home/BottomBarAnimated.h"
 #include "meta/home/PelloraHomeUI.h"
 #include "meta/rewards/RewardScreens.h"
+#include "support/FakeHaptics.h"
 #include "support/ServicesTest.h"
 #include "support/Sounds.h"
 #include "support/Ui.h"
@@ -125,13 +128,17 @@ TEST_F(HomeScreenTest, OnlyTheShopAndTheSettingsCloseTheDailyBonus) {
 }
 
 TEST_F(HomeScreenTest, EachButtonClicksOnce) {
+    auto& vibrator = connectPort<platform::Haptics, FakeHaptics>();
     for (const char* button :
          {"#settings", "#home-shop", "#home-leaderboard", "#shop", "#leaderboard", "#rate", "#daily"}) {
         SCOPED_TRACE(button);
         const SoundSpy sounds;
+        vibrator.played.clear();
         tap(button);
         runSeconds(1.5);
         EXPECT_EQ(sounds.count("buttonClickSound"), 1);
+        EXPECT_EQ(std::ranges::count(vibrator.played, "Selection"), 1)
+            << testing::PrintToString(vibrator.played);
         if (screens().isScreenTypeInStack(ScreenType::DailyBonusScreen))
             screens().popScreen(ScreenType::DailyBonusScreen);
         bar().showScreen(BottomButtonType::None, true);
