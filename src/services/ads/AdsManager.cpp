@@ -124,11 +124,15 @@ void AdsManager::onInterstitialClosed() {
     ++state.ints;
     ++state.userSession.intShow;
 
+    // The player's parameters need a profile; without one the ad is still told as shown, by name, and the
+    // screens that wait for its end still hear of it.
     const double secondsOnScreen = (clocks().now() - state.lastIntTime).totalSeconds();
-    appManager().logAnalyticsEvent("INT_Shown", true, true,
-                                   {{"LastShownIntDif", fmt::format("{:.3f}", secondsOnScreen)}});
     if (const auto& profile = state.userProfile) {
+        appManager().logAnalyticsEvent("INT_Shown", true, true,
+                                       {{"LastShownIntDif", fmt::format("{:.3f}", secondsOnScreen)}});
         reportAdCount(saturatingAdd(profile->ints, state.ints), "IntNewEvent", "INT_");
+    } else {
+        appManager().logAnalyticsEvent("INT_Shown", false, true);
     }
     EventBusManager::publishEvent(EvtType::OnInterstitialClosed);
 }

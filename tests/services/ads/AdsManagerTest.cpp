@@ -62,8 +62,9 @@ TEST_F(AdsTest, AnInterstitialIsCountedReportedAndReplaced) {
     EXPECT_FALSE(ads().showInterstitial("GameOver"));
 }
 
-TEST_F(AdsTest, AVideoThatEndsWithNoProfileIsAnsweredButNotCounted) {
+TEST_F(AdsTest, AnAdThatEndsWithNoProfileIsAnsweredButNotCounted) {
     startServices();
+    count(EvtType::OnInterstitialClosed);
     skipHours(1);
     const std::shared_ptr<UserProfile> kept = globals().userProfile;
     showVideo();
@@ -75,6 +76,18 @@ TEST_F(AdsTest, AVideoThatEndsWithNoProfileIsAnsweredButNotCounted) {
     EXPECT_THAT(answers, ElementsAre(300, 100));
     EXPECT_FALSE(platform::prefs().hasKey("RVNewEvent")) << "nothing to count from";
     EXPECT_THAT(eventNames("analytics"), Not(Contains(testing::StartsWith("RV_"))));
+
+    skipHours(1);
+    ASSERT_TRUE(ads().showInterstitial("GameOver"));
+    runSeconds(1);
+    globals().userProfile = nullptr;
+    runSeconds(6);
+    globals().userProfile = kept;
+
+    EXPECT_EQ(published, 1) << "the screens that wait for its end still hear of it";
+    EXPECT_FALSE(globals().blockInterstitialAds);
+    EXPECT_FALSE(platform::prefs().hasKey("IntNewEvent"));
+    EXPECT_THAT(eventNames("analytics"), Contains("INT_Shown"));
 }
 
 TEST_F(AdsTest, OfSeveralOccasionsTheFirstThatIsDueShowsTheAd) {
