@@ -167,6 +167,7 @@ private:
                               "auth_type = scram-sha-256\n"
                               "auth_file = {0}/userlist.txt\n"
                               "pool_mode = transaction\n"
+                              "server_reset_query_always = 1\n"
                               "default_pool_size = {3}\n"
                               "max_db_connections = {3}\n"
                               "max_client_conn = 4000\n"
