@@ -61,12 +61,16 @@ ALTER ROLE :"player" SET idle_in_transaction_session_timeout = '10s';
 -- Many small requests at once are served best by one process each.
 ALTER ROLE :"player" SET max_parallel_workers_per_gather = 0;
 
--- Players' secrets travel as parameters, which the server's log must never show. Only a superuser may set this.
+-- Players' secrets travel as parameters, which the server's log must never show. Any role may make large objects,
+-- which would let players fill the disk. Only a superuser may change either.
 DO $$
 BEGIN
     IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
         EXECUTE format('ALTER ROLE %I SET log_parameter_max_length = 0', current_setting('pellora.player'));
         EXECUTE format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', current_setting('pellora.player'));
+        REVOKE EXECUTE ON FUNCTION pg_catalog.lo_creat(integer), pg_catalog.lo_create(oid),
+            pg_catalog.lo_from_bytea(oid, bytea), pg_catalog.lo_import(text), pg_catalog.lo_import(text, oid)
+            FROM PUBLIC;
     END IF;
 END
 $$;
@@ -206,7 +210,7 @@ DECLARE
     presented bytea;
     kept bytea;
 BEGIN
-    IF length(player) NOT BETWEEN 1 AND 64 OR length(secret) NOT BETWEEN 32 AND 128 THEN
+    IF coalesce(length(player) NOT BETWEEN 1 AND 64 OR length(secret) NOT BETWEEN 32 AND 128, true) THEN
         RAISE EXCEPTION 'A player needs an id and a secret' USING ERRCODE = 'invalid_authorization_specification';
     END IF;
     presented := sha256(convert_to(secret, 'UTF8'));
@@ -238,7 +242,8 @@ BEGIN
     IF player IS NOT NULL AND short_text(body -> 'userId', 64) IS DISTINCT FROM player THEN
         RAISE EXCEPTION 'A document must name its own player' USING ERRCODE = 'check_violation';
     END IF;
-    RETURN (SELECT jsonb_object_agg(key, CASE WHEN value = '{"$serverTimestamp": true}' THEN stamp ELSE value END)
+    RETURN (SELECT coalesce(jsonb_object_agg(key, CASE WHEN value = '{"$serverTimestamp": true}' THEN stamp
+                                                  ELSE value END), '{}')
             FROM jsonb_each(body));
 END
 $$;

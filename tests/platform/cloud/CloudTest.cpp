@@ -421,6 +421,8 @@ TEST_F(SharedCloud, APlayerCanTouchNothingThatIsNotTheirs) {
         {"ALTER FUNCTION pellora.top_players(text, text, text, boolean, integer) SECURITY INVOKER"},
         {"ALTER ROLE player SUPERUSER"},
         {"BEGIN; LOCK TABLE pellora.documents; COMMIT"},
+        {"SELECT lo_create(0)"},
+        {"SELECT lo_from_bytea(0, 'x')"},
         {"SELECT pellora.check_player('bob', $1)", {bobsSecret}},
         {"SELECT pellora.stored_body('{}', 'bob')"},
         {"SELECT pellora.save_profile('bob', $1, $2)", {evesSecret, profile("bob", 9).dump()}},
@@ -443,6 +445,27 @@ TEST_F(SharedCloud, APlayerCanTouchNothingThatIsNotTheirs) {
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(server.ownerValue("SELECT count(*) FROM pellora.players WHERE user_id = 'eve'"), "0")
         << "A refused request claims nothing";
+}
+
+TEST_F(SharedCloud, OnePlayersSessionSettingsReachNoOtherPlayer) {
+    // Through the pool, a server connection that one player has left serves the next.
+    const Deadline::Cutoff never{Clock::time_point::max()};
+    PostgresDatabase login(server.url());
+    for (const char* setting : {"SET statement_timeout = 1", "SET default_transaction_read_only = on",
+                                "SET lock_timeout = 1", "SELECT pg_advisory_lock(1)"}) {
+        login.beginRequest(Deadline(10s, never));
+        login.run({setting});
+    }
+    login.disconnect();
+
+    const auto ann = client();
+    EXPECT_TRUE(commit(WriteBatch().set(profileCollection, "ann", profile("ann", 40)), *ann).ok());
+    EXPECT_EQ(idsOn(Query(profileCollection)
+                        .where("hideMe", Is::Equal, -100)
+                        .orderBy("maxScore", Direction::Descending),
+                    *ann),
+              Ids{"ann"});
+    EXPECT_EQ(server.ownerValue("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
 }
 
 TEST_F(SharedCloud, RefusesProfileFieldsOfTheWrongKindOrRange) {
