@@ -94,6 +94,8 @@ protected:
     /// The next launch finds the stored profile and game, or ones with up to `gemsAhead` more gems.
     bool nothingIsLost(int gemsAhead) {
         return launch.succeeds([&] {
+            // What a kill cut short is gone.
+            EXPECT_FALSE(fs::exists(launch.dataDir / "gamedata.sav.tmp"));
             const GameDataModel game = savedGame();
             EXPECT_GE(game.score, stored->score);
             EXPECT_EQ(std::ssize(game.tiles), Board2d::BoardRows() * Board2d::BoardCols());
@@ -158,6 +160,8 @@ TEST_F(Loss, AKillLeavesTheOldOrTheNewSaveAndProfile) {
         }
         std::this_thread::sleep_for(Random(seed).range(0, 200'000) * 1us);
         ASSERT_TRUE(seed % 2 == 0 ? game.kill() : killAsItSaves(game, launch.dataDir)) << "seed " << seed;
+        if (fs::exists(launch.dataDir / "gamedata.sav.tmp"))
+            fmt::print("seed {}: the kill left a draft\n", seed);
         ASSERT_TRUE(nothingIsLost(1)) << "seed " << seed;
     }
 }

@@ -87,6 +87,17 @@ void tour() {
     if (!missed.empty()) fmt::print("  not shown: {}\n", fmt::join(missed, " "));
 }
 
+/// What the launches had to give up of the veteran's data, for the log of a long run.
+void reportLosses(const fs::path& dataDir) {
+    Sqlite prefs(dataDir / "preferences.db");
+    const auto replaced = prefs.run("SELECT key FROM prefs WHERE key LIKE '%.damaged' ORDER BY key");
+    for (const Sqlite::Row& row : replaced) fmt::print("  replaced: {}\n", std::get<std::string>(row[0]));
+    for (const auto& entry : fs::directory_iterator(dataDir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.ends_with(".damaged")) fmt::print("  kept aside: {}\n", name);
+    }
+}
+
 void resumeAndPlace() {
     runFor(6);
     play::findWayBackAndPlace();
@@ -111,6 +122,7 @@ TEST(Mutation, NothingStoredOrFetchedStopsTheGame) {
         const Launch first{mutant.path(), date, seed};
         const Launch second{mutant.path(), date.addDays(1), seed};
         EXPECT_TRUE(first.succeeds(tour) && second.succeeds(resumeAndPlace)) << "with seed " << seed;
+        reportLosses(mutant.path());
     }
 }
 

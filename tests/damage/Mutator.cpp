@@ -83,6 +83,8 @@ void Mutator::changeValues(json& value) {
         value = document(value);
     } else if (!strikes()) {
         return;
+    } else if (oneIn(10)) {
+        value = otherType();
     } else if (value.is_string()) {
         value = changeText(value);
     } else if (value.is_boolean()) {
@@ -119,6 +121,10 @@ void Mutator::changeAType(json& value) {
     } else {
         changeAType(*member);
     }
+}
+
+json Mutator::otherType() {
+    return parsed(anyOf(std::array{R"("lots")", "1e308", "9223372036854775808", R"("NaN")", "[50]", "{}"}));
 }
 
 std::string Mutator::changeText(const std::string& text) {

@@ -10,8 +10,9 @@
 
 namespace pellora::damage {
 
-/// A reader refuses a whole document for one value of the wrong type, so most changes keep the type and make
-/// the value extreme: those reach the rules. JSON and numbers inside a string are changed as what they are.
+/// Most changes keep the type and make the value extreme: those reach the rules. Now and then a value takes
+/// another type, which a stored record must survive field by field. JSON and numbers inside a string are
+/// changed as what they are.
 class Mutator {
 public:
     explicit Mutator(int seed);
@@ -29,6 +30,7 @@ private:
     void changeValues(nlohmann::json& value);
     void changeList(nlohmann::json& list);
     void changeAType(nlohmann::json& value);
+    nlohmann::json otherType();
     std::string changeText(const std::string& text);
     int extremeInt();
     double extremeFloat();
