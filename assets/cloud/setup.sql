@@ -251,10 +251,11 @@ $$;
 -- Each field that a board or the clean-up reads must be of its kind: whole numbers within their range, texts at most
 -- so long, and the time stamps in the form that the clean-up compares.
 CREATE OR REPLACE FUNCTION pellora.check_profile(body jsonb) RETURNS void
-LANGUAGE plpgsql IMMUTABLE SET search_path = pellora, pg_temp AS $$
+LANGUAGE plpgsql STABLE SET search_path = pellora, pg_temp AS $$
 DECLARE
     rule record;
     value jsonb;
+    stamped boolean;
 BEGIN
     FOR rule IN SELECT * FROM (VALUES
         ('maxScore', 0, 2147483647), ('score', 0, 2147483647), ('appVersion', 0, 2147483647),
@@ -277,8 +278,16 @@ BEGIN
                 USING ERRCODE = 'check_violation';
         END IF;
     END LOOP;
-    IF body ? 'TTL' AND NOT coalesce(body ->> 'TTL' ~ '^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ$', false) THEN
-        RAISE EXCEPTION 'The field TTL must be a time stamp' USING ERRCODE = 'check_violation';
+    IF body ? 'TTL' THEN
+        -- A real time, in the one form: the clean-up compares the texts, and no stamp can make it fail.
+        BEGIN
+            stamped := to_char((body ->> 'TTL')::timestamp, 'YYYY-MM-DD"T"HH24:MI:SS"Z"') = body ->> 'TTL';
+        EXCEPTION WHEN data_exception THEN
+            stamped := false;
+        END;
+        IF NOT coalesce(stamped, false) THEN
+            RAISE EXCEPTION 'The field TTL must be a time stamp' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
 END
 $$;

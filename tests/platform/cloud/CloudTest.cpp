@@ -483,6 +483,9 @@ TEST_F(SharedCloud, RefusesProfileFieldsOfTheWrongKindOrRange) {
         {{"country", 5}},
         {{"userImgUrl", Fields::array()}},
         {{"TTL", "tomorrow"}},
+        {{"TTL", "2020-99-99T99:99:99Z"}},
+        {{"TTL", "2020-02-30T00:00:00Z"}},
+        {{"TTL", nullptr}},
         {{"userId", "bob"}},
         {{"padding", std::string(16'400, ' ')}},
     };
