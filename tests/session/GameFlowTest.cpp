@@ -37,6 +37,22 @@ TEST_F(GameFlowTest, OnAWideScreenTheTopPillsFlankTheBoardRatherThanTheCorners) 
     EXPECT_GT(pause.max.x, boardRight);
 }
 
+TEST_F(GameFlowTest, TheHudGrowsWithTheBoardOnATallerPhone) {
+    float boardWidth[2] = {};
+    float pauseHeight[2] = {};
+    for (const int index : {0, 1}) {
+        restart({.screenSize = {1080, index == 0 ? 1920 : 2400}});
+        game().Init();
+        runSeconds(1);
+        boardWidth[index] = (camera().worldToScreen(board().GetTilePosition(0, 79)) -
+                             camera().worldToScreen(board().GetTilePosition(0, 0)))
+                                .x;
+        pauseHeight[index] = scenes().find("pause")->worldBounds().size().y;
+    }
+    EXPECT_GT(boardWidth[1], boardWidth[0] * 1.1f);
+    EXPECT_NEAR(pauseHeight[1] / pauseHeight[0], 1.25f, 0.01f);
+}
+
 TEST_F(GameFlowTest, ATrayIsRefilledOnlyWhenAllThreeAreUsedAndNeverRepeatsAShape) {
     game().Init();
     for (int deal = 0; deal < 30; ++deal) {

@@ -20,7 +20,7 @@ Node& PowerUpPanel::addCaption(std::string text, float lineY, float size, Color 
 PowerUpPanel buildPowerUpPanel(Node& parent, std::string name, std::string title) {
     Shape& box = kit::panel(parent, std::move(name));
     box.radius = kit::metrics::cardRadius;
-    const float width = std::min(panelSize.x, Canvas::width() - 2 * sideMargin);
+    const float width = std::min(panelSize.x, parent.size().x - 2 * sideMargin);
     Node& node = box.node().at(0, PowerUpPanel::y).sized(width, panelSize.y);
     auto& close =
         kit::iconButton(node, "close", kit::icons::close).at(Anchor::TopRight, -closeInset, -closeInset);

@@ -62,7 +62,11 @@ Dialog& dialog(Node& screen, std::string title) {
 }
 
 float sideRoom() {
-    return std::max(0.0f, (Canvas::width() - metrics::pageWidth) / 2);
+    return sideRoom(Canvas::width());
+}
+
+float sideRoom(float width) {
+    return std::max(0.0f, (width - metrics::pageWidth) / 2);
 }
 
 void Page::onCreate() {

@@ -12,6 +12,8 @@ Image& backdrop(Node& parent);
 
 /// On a screen wider than a page, the room on either side of the page-wide column in its middle; else 0.
 float sideRoom();
+/// The same for a screen `width` units wide, in the units of the widgets that ask.
+float sideRoom(float width);
 
 /// Dims and shields what lies behind a screen. It stays put while `screen` slides, and fades as that leaves.
 Image& scrim(Node& screen);

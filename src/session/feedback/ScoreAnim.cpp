@@ -100,7 +100,7 @@ void ScoreAnim::Init(int score, int comboCount, Color color, float heightIncreas
 /// A piece dropped at the right wall scores at the last column, which on a narrow screen is its very edge.
 void ScoreAnim::keepOnScreen() {
     const float reach =
-        std::min(scoreIncrementText->preferredSize().x, lineWidth) / 2 * Canvas::pixelsPerUnit();
+        std::min(scoreIncrementText->preferredSize().x, lineWidth) / 2 * node().worldTransform().scale().x;
     const Vec2 at = node().worldPosition();
     node().setWorldPosition({std::min(std::max(at.x, reach), screenSize().x - reach), at.y});
 }

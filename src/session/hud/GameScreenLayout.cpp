@@ -55,7 +55,11 @@ void layOutWorld(SandGameUIManager& ui, Node& panel) {
 
 /// Back to front.
 void layOutHud(SandGameUIManager& ui, Node& canvas) {
-    Node& hud = canvas.addChild("hud").stretch();
+    // The world is laid out by the screen's height, and the HUD keeps in line with it: on a taller phone both
+    // are larger than the widgets of the other screens.
+    const float zoom = screenSize().y / Canvas::designSize.y / Canvas::pixelsPerUnit();
+    Node& hud = canvas.addChild("hud").sized(Canvas::width() / zoom, Canvas::height() / zoom);
+    hud.scale = Vec2(zoom);
     ui.hud = hud;
     ui.slotArea = hud.addChild("slotArea").at(0, slotAreaY).sized(slotAreaSize.x, slotAreaSize.y);
     layOutDevTools(ui);

@@ -46,7 +46,7 @@ float addGemCounter(SandGameUIManager& ui, Node& panel) {
     ui.gemIcon = gems.gem;
     ui.gemsText = gems.amount;
     addDeduction(ui, pill);
-    return sideMargin + pill.size().x - (Canvas::width() / 2 - kit::sideRoom());
+    return sideMargin + pill.size().x - ui.topPanel->size().x / 2;
 }
 
 /// In the middle, unless the gem counter is in the way there.
@@ -70,7 +70,7 @@ Text& milestoneLabel(Node& row, Anchor side) {
 }
 
 void addMilestoneBar(SandGameUIManager& ui, Node& panel) {
-    const float width = std::min(barRowMaxWidth, Canvas::width() - 2 * kit::sideRoom() - sideMargin);
+    const float width = std::min(barRowMaxWidth, ui.topPanel->size().x - sideMargin);
     Node& row = panel.addChild("milestones").anchor(Anchor::Bottom).at(0, barLift).sized(width, barHeight);
     ui.milestoneBarObjects = row;
     ui.score = milestoneLabel(row, Anchor::Left);
@@ -94,7 +94,7 @@ void addClassicScore(SandGameUIManager& ui, Node& panel) {
 
 void layOutTopPanel(SandGameUIManager& ui) {
     // On a wide screen the pills stay over the board rather than in the corners.
-    const float side = kit::sideRoom();
+    const float side = kit::sideRoom(ui.hud->size().x);
     ui.topPanel = ui.hud->addChild("topPanel").stretch({side, 0, side, 0});
     Node& panel = ui.topPanel->addChild("topProgressBar");
     ui.topProgressBar = panel;
