@@ -1,9 +1,13 @@
 #include "engine/kit/Frames.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/kit/Icons.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Layout.h"
 
 namespace pellora::kit {
 
@@ -18,6 +22,44 @@ class StayPut : public Component {
 };
 
 Handle<Node> shownToast;
+
+/// Whether anything of the node shows: it is active and neither it nor a parent is faded out.
+bool shows(const Node& node) {
+    if (!node.activeInTree()) return false;
+    for (const Node* each = &node; each; each = each->parent()) {
+        if (each->alpha <= 0) return false;
+    }
+    return true;
+}
+
+/// How far up a notice must move, in screen pixels, to stand clear of every open dialog: 0 where it is clear
+/// already, and also where no clear place is left above, since the notice must show all the same.
+float liftClearOfDialogs(const Rect& notice) {
+    const Vec2 screen = screenSize();
+    const float gap = metrics::gap * Canvas::pixelsPerUnit();
+    std::vector<Rect> dialogs;
+    for (const Dialog* dialog : scenes().findAll<Dialog>()) {
+        const Rect box = dialog->node().worldBounds();
+        const bool onScreen = box.max.x > 0 && box.min.x < screen.x && box.max.y > 0 && box.min.y < screen.y;
+        if (onScreen && box.max.x > notice.min.x && box.min.x < notice.max.x && shows(dialog->node())) {
+            dialogs.push_back(box);
+        }
+    }
+    const auto clearAt = [&](float lift) {
+        return std::none_of(dialogs.begin(), dialogs.end(), [&](const Rect& box) {
+            return box.max.y > notice.min.y + lift && box.min.y < notice.max.y + lift;
+        });
+    };
+    if (clearAt(0)) return 0;
+    // The lowest place just above some dialog that is clear of all of them.
+    std::vector<float> lifts;
+    for (const Rect& box : dialogs) lifts.push_back(box.max.y + gap - notice.min.y);
+    std::sort(lifts.begin(), lifts.end());
+    for (const float lift : lifts) {
+        if (lift > 0 && notice.max.y + lift <= screen.y - gap && clearAt(lift)) return lift;
+    }
+    return 0;
+}
 }  // namespace
 
 Image& backdrop(Node& parent) {
@@ -103,11 +145,22 @@ void toast(const std::string& text) {
     Shape& box = panel(canvas, "box");
     box.radius = metrics::cardRadius;
     box.setFill(colors::well);
-    auto& layout =
-        box.node().anchor(Anchor::Bottom).at(0, 260).sized(metrics::dialogWidth, 0).add<VerticalLayout>();
+    constexpr float aboveBottom = 260;
+    auto& layout = box.node()
+                       .anchor(Anchor::Bottom)
+                       .at(0, aboveBottom)
+                       .sized(metrics::dialogWidth, 0)
+                       .add<VerticalLayout>();
     layout.padding = Insets::all(32);
     layout.fitContent = true;
     paragraph(box.node(), text, metrics::dialogWidth - 64, fontSize::small).color = colors::text;
+    // Low on the screen, out of the way, unless that would hide part of a dialog, such as its buttons.
+    layoutNow(canvas);
+    const float lift = liftClearOfDialogs(box.node().worldBounds());
+    if (lift > 0) {
+        box.node().at(0, aboveBottom + lift / Canvas::pixelsPerUnit());
+        layoutNow(canvas);
+    }
 
     tween::alpha(canvas, 0, 0.4f).delay(shownSeconds).realTime().onComplete(canvas, [&canvas] {
         canvas.destroy();
