@@ -231,6 +231,34 @@ TEST_F(PreferencesTest, ARefusedChangeIsToldOnceKeptAndStoredOnceTheDiskTakesIt)
     restart();
 }
 
+TEST_F(PreferencesTest, ACloudDocumentThatTheDiskRefusesIsToldAndWrittenLater) {
+    stopEngine();
+    SmallDisk disk(dataDir(), 4 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    restart();
+    SqliteDatabase cloud(dataDir() / "cloud.db");
+    cloud.start();
+    const auto write = [&] {
+        cloud.run({"BEGIN IMMEDIATE"});
+        cloud.run({"INSERT INTO documents (collection, id, body) VALUES ($1, $2, $3)",
+                   {std::string("UserProfile_Global"), std::string("me"), "\"" + FullDisk::tooMuch + "\""}});
+        cloud.run({"COMMIT"});
+    };
+
+    disk.leave(0);
+    EXPECT_THROW(write(), SqliteError);
+    // As the cloud's worker does after a failure.
+    cloud.disconnect();
+    runFrames(1);
+    EXPECT_THAT(shownNotices, ElementsAre(toldText(WriteTrouble::DiskFull)));
+
+    disk.makeRoom();
+    cloud.start();
+    write();
+    EXPECT_EQ(cloud.run({"SELECT count(*) FROM documents"}), std::vector<SqlDatabase::Row>{{"1"}});
+    stopEngine();
+}
+
 TEST_F(FilesTest, ChangesRunInOrderOffTheMainThreadAndQueriesSeeThem) {
     std::promise<void> go;
     files().writeWith("save", [gate = go.get_future().share()] {
