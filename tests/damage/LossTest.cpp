@@ -10,6 +10,7 @@
 #include <sys/inotify.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "damage/Launch.h"
 #include "damage/Tour.h"
@@ -235,6 +236,7 @@ TEST_F(Loss, WhatAFullDiskRefusedIsStoredOnceThereIsRoom) {
 
 TEST_F(Loss, ARefusedSaveIsToldOnceKeptAndStoredOnceTheDiskTakesIt) {
     constexpr std::uintmax_t diskBytes = 32 << 20;
+    constexpr uid_t nobody = 65'534;
     constexpr int rounds = 3;
     SmallDisk disk(launch.dataDir, diskBytes);
     if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
@@ -249,6 +251,10 @@ TEST_F(Loss, ARefusedSaveIsToldOnceKeptAndStoredOnceTheDiskTakesIt) {
          "Your progress can't be saved: the disk is full."},
         {"read-only", [&] { disk.setReadOnly(true); }, [&] { disk.setReadOnly(false); },
          "Your progress can't be saved: the disk is read-only."},
+        // Another user, while root stays the saved one to come back to.
+        {"no permission", [] { ASSERT_EQ(::setresuid(-1, nobody, -1), 0); },
+         [] { ASSERT_EQ(::setresuid(-1, 0, -1), 0); },
+         "Your progress can't be saved: the game may not write to its folder."},
     };
     for (const Trouble& trouble : troubles) {
         SCOPED_TRACE(trouble.name);
