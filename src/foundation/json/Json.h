@@ -28,12 +28,13 @@ std::optional<T> fromJsonOrThrow(std::string_view text, JsonMatch match = JsonMa
 }
 
 /// The same, but the fields of records that do not fit are left as they were and listed in `repairs`
-/// (see `JsonReader`). Throws only when the text is not JSON or a record is not an object.
+/// (see `JsonReader`); so is a field nested too deeply. Throws only when the text is not JSON or a record is
+/// not an object.
 template <class T>
 std::optional<T> fromJsonRepairing(std::string_view text, std::vector<JsonRepair>& repairs,
                                    JsonMatch match = JsonMatch::Lenient) {
     std::optional<T> value;
-    JsonReader(match, &repairs).read(JsonValue::parse(text), value);
+    JsonReader(match, &repairs).read(JsonValue::parse(text, true), value);
     return value;
 }
 

@@ -40,7 +40,18 @@ std::optional<bool> parseTruth(std::string_view text) {
 }  // namespace
 
 void JsonReader::read(const JsonValue& json, NullableText& value) const {
+    refuseTooDeep(json);
     value = json.isNull() ? NullableText() : NullableText(scalar(json, Kind::String));
+}
+
+void JsonReader::read(const JsonValue& json, JsonValue& value) const {
+    // Only a few levels deep, since the parser keeps no more.
+    const auto check = [](const auto& self, const JsonValue& part) -> void {
+        refuseTooDeep(part);
+        for (const JsonValue& item : part.items) self(self, item);
+    };
+    check(check, json);
+    value = json;
 }
 
 void JsonReader::fill(const JsonValue& json, bool& value) const {
@@ -63,6 +74,10 @@ void JsonReader::fill(const JsonValue& json, DateTime& value) {
     expect(json, Kind::String);
     const std::string_view text = trimmed(json.text).substr(0, dateAndTimeLength);
     if (!text.empty()) value = orRefuse(DateTime::parse(text), json);
+}
+
+void JsonReader::refuseTooDeep(const JsonValue& json) {
+    if (json.tooDeep) refuse(json);
 }
 
 void JsonReader::expect(const JsonValue& json, Kind kind) {

@@ -38,18 +38,21 @@ public:
     explicit JsonReader(JsonMatch match, std::vector<JsonRepair>* repairs = nullptr)
         : match_(match), repairs_(repairs) {}
 
+    /// A value whose nesting was cut short (`JsonValue::tooDeep`) fits nothing.
     template <class T>
     void read(const JsonValue& json, T& value) const {
+        refuseTooDeep(json);
         if (!json.isNull()) fill(json, value);
     }
 
     template <class T>
     void read(const JsonValue& json, std::optional<T>& value) const {
+        refuseTooDeep(json);
         json.isNull() ? value.reset() : read(json, value.emplace());
     }
 
     void read(const JsonValue& json, NullableText& value) const;
-    void read(const JsonValue& json, JsonValue& value) const { value = json; }
+    void read(const JsonValue& json, JsonValue& value) const;
 
 private:
     void fill(const JsonValue& json, bool& value) const;
@@ -113,6 +116,7 @@ private:
     }
 
     static void expect(const JsonValue& json, JsonValue::Kind kind);
+    static void refuseTooDeep(const JsonValue& json);
     /// The text of a value of that kind, or of another that may stand for it.
     const std::string& scalar(const JsonValue& json, JsonValue::Kind kind) const;
     std::int64_t integer(const JsonValue& json, std::int64_t min, std::int64_t max) const;

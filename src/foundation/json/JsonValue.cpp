@@ -9,7 +9,7 @@ using Kind = JsonValue::Kind;
 
 class TreeBuilder : public nlohmann::json::json_sax_t {
 public:
-    explicit TreeBuilder(JsonValue& root) : root_(root) {}
+    TreeBuilder(JsonValue& root, bool dropTooDeep) : root_(root), dropTooDeep_(dropTooDeep) {}
 
     bool null() override { return leaf(Kind::Null, ""); }
     bool boolean(bool value) override { return leaf(Kind::Bool, value ? "true" : "false"); }
@@ -27,6 +27,7 @@ public:
     bool end_array() override { return close(); }
 
     bool key(string_t& name) override {
+        if (dropped_ > 0) return true;
         nextKey_ = std::move(name);
         return true;
     }
@@ -44,18 +45,32 @@ private:
     }
 
     bool leaf(Kind kind, std::string text) {
-        add(kind).text = std::move(text);
+        if (dropped_ == 0) add(kind).text = std::move(text);
         return true;
     }
 
     bool open(Kind kind) {
-        if (open_.size() >= JsonValue::maxDepth) throw JsonError("JSON is nested too deeply");
-        open_.push_back(&add(kind));
+        if (dropped_ > 0) {
+            ++dropped_;
+        } else if (open_.size() < JsonValue::maxDepth) {
+            open_.push_back(&add(kind));
+        } else if (!dropTooDeep_) {
+            throw JsonError("JSON is nested too deeply");
+        } else {
+            // The innermost container keeps none of what lies below it; that is closed without a trace.
+            open_.back()->items.clear();
+            open_.back()->tooDeep = true;
+            dropped_ = 1;
+        }
         return true;
     }
 
     bool close() {
-        open_.pop_back();
+        if (dropped_ > 0) {
+            --dropped_;
+        } else {
+            open_.pop_back();
+        }
         return true;
     }
 
@@ -63,12 +78,15 @@ private:
     /// Only the innermost container grows, so the pointers to the outer ones stay valid.
     std::vector<JsonValue*> open_;
     std::string nextKey_;
+    bool dropTooDeep_;
+    /// Containers opened below the last level kept, and not yet closed.
+    int dropped_ = 0;
 };
 }  // namespace
 
-JsonValue JsonValue::parse(std::string_view json) {
+JsonValue JsonValue::parse(std::string_view json, bool dropTooDeep) {
     JsonValue root;
-    TreeBuilder builder(root);
+    TreeBuilder builder(root, dropTooDeep);
     nlohmann::json::sax_parse(json, &builder);
     return root;
 }

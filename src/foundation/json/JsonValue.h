@@ -27,9 +27,12 @@ struct JsonValue {
     std::vector<JsonValue> items;
     /// What this value is called in the object that holds it.
     std::string key;
+    /// Set on a container that held more than `maxDepth` levels, whose content was dropped.
+    bool tooDeep = false;
 
-    /// Throws `JsonError`.
-    static JsonValue parse(std::string_view json);
+    /// Throws `JsonError`, also for deeper nesting than `maxDepth` unless `dropTooDeep`: then such a
+    /// container is kept empty, marked `tooDeep`, and the rest is read.
+    static JsonValue parse(std::string_view json, bool dropTooDeep = false);
 
     bool isNull() const { return kind == Kind::Null; }
     bool isContainer() const { return kind == Kind::Array || kind == Kind::Object; }

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "foundation/json/Json.h"
@@ -125,6 +126,19 @@ TEST(Json, RepairingKeepsEveryFieldThatFitsAndListsTheOthers) {
         if (pile.top) {
             EXPECT_EQ(pile.top->factor, 0.5f);
         }
+    }
+
+    const std::string abyss = std::string(200'000, '[') + std::string(200'000, ']');
+    for (const char* field : {"height", "extra", "grains", "top", "counts"}) {
+        SCOPED_TRACE(field);
+        std::vector<JsonRepair> repairs;
+        const std::string text = fmt::format(R"({{"name":"kept","{}":{},"stamp":7}})", field, abyss);
+        const Pile pile = fromJsonRepairing<Pile>(text, repairs).value();
+        EXPECT_EQ(pile.name, "kept");
+        EXPECT_EQ(pile.stamp, 7);
+        EXPECT_TRUE(pile.extra.isNull());
+        ASSERT_EQ(repairs.size(), 1u);
+        EXPECT_EQ(repairs[0].field, field);
     }
 
     std::vector<JsonRepair> repairs;
