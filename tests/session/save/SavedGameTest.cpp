@@ -120,6 +120,28 @@ TEST_F(SavedGame, CanBeGivenAScoreOrEmptied) {
     EXPECT_FALSE(saves().DoesOldFileExist());
 }
 
+TEST_F(SavedGame, AWriteThatFailedIsToldOnceAndMadeAgainAtThePauseOutsidePlay) {
+    constexpr const char* told = "Your progress can't be saved: the disk would not take it.";
+    const std::filesystem::path obstacle = files().path(saveFile) / "obstacle";
+    restartOn(toJson(smallGame()));
+    game().Init();
+    files().remove(saveFile);
+    files().drain();
+    std::filesystem::create_directories(obstacle);
+    saves().FetchAllGameDataAndSave();
+    saves().Reset();
+    runFrames(2);
+    EXPECT_THAT(shownNotices, ElementsAre(told));
+
+    showPanel(SceneName::Home);
+    std::filesystem::remove(obstacle);
+    std::filesystem::remove(files().path(saveFile));
+    engine().setPaused(true);
+    engine().setPaused(false);
+    EXPECT_EQ(files().read(saveFile), R"({"score":0,"comboCount":0,"pieces":[],"tiles":[]})");
+    EXPECT_THAT(shownNotices, ElementsAre(told));
+}
+
 TEST_F(SavedGame, ABadPieceFailsTheLoadWithOnlyTheScoreApplied) {
     const PieceData badPieces[] = {{3, 3, {0}, true},  {-1, 3, {0}, true},
                                    {2, -1, {0}, true}, {2, 3, {}, true},
