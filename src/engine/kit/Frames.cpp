@@ -53,6 +53,7 @@ float liftClearOfDialogs(const Rect& notice) {
     if (clearAt(0)) return 0;
     // The lowest place just above some dialog that is clear of all of them.
     std::vector<float> lifts;
+    lifts.reserve(dialogs.size());
     for (const Rect& box : dialogs) lifts.push_back(box.max.y + gap - notice.min.y);
     std::sort(lifts.begin(), lifts.end());
     for (const float lift : lifts) {
