@@ -163,6 +163,7 @@ protected:
     StrangersGiftTest() {
         if (GetParam() == Store::CloudDb) return;
         writeSettings({{"cloudUrl", server.emplace().url()}});
+        // The restart makes a new app, so the test reaches it through appManager(), not `app`.
         restart();
         startServices();
     }
@@ -196,7 +197,7 @@ TEST_P(StrangersGiftTest, OnlyWholeAmountsFromZeroUpAreGranted) {
         EXPECT_EQ(hasGift(), false) << amount;
         leaveGift({{"Coins", amount}, {"score", amount}, {"isAdFree", Status::YES}});
         ASSERT_EQ(hasGift(), true) << amount;
-        app.ApplyDataRestore();
+        appManager().ApplyDataRestore();
 
         const auto stored = DatabaseManager::GetUserProfile();
         EXPECT_EQ(stored->currency, 50) << amount;
@@ -209,7 +210,7 @@ TEST_P(StrangersGiftTest, OnlyWholeAmountsFromZeroUpAreGranted) {
 
     leaveGift({{"coins", 0}, {"score", 2'147'483'647}});
     ASSERT_EQ(hasGift(), true);
-    app.ApplyDataRestore();
+    appManager().ApplyDataRestore();
     EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, 50);
     EXPECT_EQ(DatabaseManager::GetUserProfile()->maxScore, 2'147'483'647);
 }
