@@ -151,12 +151,22 @@ TEST_F(DialogsTest, ADialogHasTheChosenFontSetFromItsFirstOpening) {
     EXPECT_EQ(canvas->find("paragraph")->get<Text>()->font, Font::QuicksandBold);
 }
 
-TEST_F(DialogsTest, ATallScreenShrinksAllButTheInputDialog) {
-    restart({.screenSize = {1080, 2400}});
-    open(ScreenType::InfoDialogSmall, InfoData{});
-    open(ScreenType::InputDialogSmall, InputDialogData{});
-    EXPECT_FLOAT_EQ(canvas->find("InfoDialogSmall")->find("dialog")->scale.x, 0.8f);
-    EXPECT_FLOAT_EQ(canvas->find("InputDialogSmall")->find("dialog")->scale.x, 1);
+TEST_F(DialogsTest, ATallScreenShrinksAllButTheInputDialogToTheScreensHeight) {
+    // On screen, 0.8 of the size that the taller screen's height would give them, which is their size on
+    // the shorter phone; the input dialog keeps its own.
+    const auto pixelsPerUnit = [this](const char* screen) {
+        return canvas->find(screen)->find("dialog")->worldTransform().scale().x;
+    };
+    std::vector<float> shown;
+    for (const float height : {1920.0f, 2400.0f}) {
+        restart({.screenSize = {1080, height}});
+        open(ScreenType::InfoDialogSmall, InfoData{});
+        open(ScreenType::InputDialogSmall, InputDialogData{});
+        shown.push_back(pixelsPerUnit("InfoDialogSmall"));
+        EXPECT_FLOAT_EQ(canvas->find("InputDialogSmall")->find("dialog")->scale.x, 1) << height;
+    }
+    EXPECT_FLOAT_EQ(shown[0], 1);
+    EXPECT_FLOAT_EQ(shown[1], 0.8f * 2400 / 1920);
 }
 
 TEST_F(DialogsTest, AnUntitledDialogClosesUpOverItsTitle) {

@@ -11,9 +11,12 @@ inline float dialogScale(float designedAspect = 16.0f / 9) {
     return designedAspect * camera().aspect();
 }
 
-/// Shrinks a dialog's box on a tall screen; it never grows.
+/// Shrinks a dialog's box on a tall screen. The share is one of a layout as high as the screen, as the world
+/// is laid out; the widgets' canvas keeps them their size on a taller phone instead, so the box is scaled by
+/// that share of the world's size. It is never changed where the share is 1 or more.
 inline void setDialogSize(Node& box, float designedAspect = 16.0f / 9) {
-    if (const float scale = dialogScale(designedAspect); scale < 1) box.scale = Vec2(scale);
+    const float byHeight = screenSize().y / Canvas::designSize.y / Canvas::pixelsPerUnit();
+    if (const float scale = dialogScale(designedAspect); scale < 1) box.scale = Vec2(scale * byHeight);
 }
 
 }  // namespace pellora
