@@ -158,12 +158,15 @@ TEST_F(Texts, NamesInOtherScriptsComeFromTheFaceClosestToOurs) {
 
 TEST_F(Texts, TheZeroIsAPlainOvalAtEverySize) {
     text.setText("0");
-    for (const float size : {40.0f, 150.0f}) {
-        text.fontSize = size;
-        const Rect zero = ink();
-        ASSERT_GT(zero.size().y, size / 2);
-        const Vec2i middle = glm::floor(zero.centre());
-        EXPECT_EQ(at(middle.x, middle.y), Pixel::from(black)) << size;
+    for (const Font font : {Font::DosisExtraBold, Font::DosisBold, Font::DosisMedium}) {
+        text.font = font;
+        for (const float size : {24.0f, 40.0f, 150.0f}) {
+            text.fontSize = size;
+            const Rect zero = ink();
+            ASSERT_GT(zero.size().y, size / 2);
+            const Vec2i middle = glm::floor(zero.centre());
+            EXPECT_EQ(at(middle.x, middle.y), Pixel::from(black)) << static_cast<int>(font) << " " << size;
+        }
     }
 }
 
