@@ -51,6 +51,25 @@ protected:
         screens().pushScreen(ScreenType::LeaderBoard, data);
     }
 
+    /// Players in and out of this player's league and country, and one who hides.
+    static void addBoardMembers() {
+        addPlayer("Early", 900, {{"installDt", "2025-03-08 23:59:59"}});
+        addPlayer("First", 800, {{"installDt", "2025-03-09 00:00:00"}, {"country", "Peru"}});
+        addPlayer("Hidden", 700, {{"hideMe", 100}});
+        addPlayer("Last", 400, {{"installDt", "2025-03-10 23:59:59"}});
+        addPlayer("Late", 300, {{"installDt", "2025-03-11 00:00:00"}, {"country", "Peru"}});
+    }
+
+    /// Opens the league, the global board and the country board over `addBoardMembers`' players.
+    void expectEachBoardListsItsOwnMembers() {
+        open();
+        EXPECT_EQ(listedNames(), "First YOU Last ");
+        choose("#global");
+        EXPECT_EQ(listedNames(), "Early First YOU Last Late ");
+        choose("#country");
+        EXPECT_EQ(listedNames(), "Early YOU Last ");
+    }
+
     void open(const LeaderboardData& data = {.leaderboardType = GROUP}) {
         push(data);
         runSeconds(3);
@@ -79,19 +98,10 @@ protected:
 
 TEST_F(LeaderBoardScreenTest, EachBoardListsItsOwnMembers) {
     start();
-    addPlayer("Early", 900, {{"installDt", "2025-03-08 23:59:59"}});
-    addPlayer("First", 800, {{"installDt", "2025-03-09 00:00:00"}, {"country", "Peru"}});
-    addPlayer("Hidden", 700, {{"hideMe", 100}});
-    addPlayer("Last", 400, {{"installDt", "2025-03-10 23:59:59"}});
-    addPlayer("Late", 300, {{"installDt", "2025-03-11 00:00:00"}, {"country", "Peru"}});
+    addBoardMembers();
     addPlayer("Unversioned", 200, {{"installVersion", -1}});
 
-    open();
-    EXPECT_EQ(listedNames(), "First YOU Last ");
-    choose("#global");
-    EXPECT_EQ(listedNames(), "Early First YOU Last Late ");
-    choose("#country");
-    EXPECT_EQ(listedNames(), "Early YOU Last ");
+    expectEachBoardListsItsOwnMembers();
     EXPECT_FALSE(isVisible("#own-rank"));
 }
 
@@ -318,18 +328,9 @@ protected:
 
 TEST_F(SharedLeaderBoardScreenTest, EachBoardListsItsOwnMembersAndCountsTheRank) {
     start();
-    addPlayer("Early", 900, {{"installDt", "2025-03-08 23:59:59"}});
-    addPlayer("First", 800, {{"installDt", "2025-03-09 00:00:00"}, {"country", "Peru"}});
-    addPlayer("Hidden", 700, {{"hideMe", 100}});
-    addPlayer("Last", 400, {{"installDt", "2025-03-10 23:59:59"}});
-    addPlayer("Late", 300, {{"installDt", "2025-03-11 00:00:00"}, {"country", "Peru"}});
+    addBoardMembers();
 
-    open();
-    EXPECT_EQ(listedNames(), "First YOU Last ");
-    choose("#global");
-    EXPECT_EQ(listedNames(), "Early First YOU Last Late ");
-    choose("#country");
-    EXPECT_EQ(listedNames(), "Early YOU Last ");
+    expectEachBoardListsItsOwnMembers();
     pressBack();
     runSeconds(1);
 
