@@ -48,8 +48,11 @@ void openPreferences(const std::filesystem::path& file) {
     try {
         connectPort<Preferences, SqlitePreferences>(file);
     } catch (const SqliteError& error) {
-        // Playing on without them would make a new player of an old one.
-        throw StartError(fmt::format("Cannot open {}: {}", file.string(), error.what()));
+        // Playing on without them would make a new player of an old one. SQLite calls a full disk an I/O
+        // error.
+        const std::string reason =
+            error.trouble == WriteTrouble::DiskFull ? "the disk is full" : error.what();
+        throw StartError(fmt::format("Cannot open {}: {}", file.string(), reason));
     }
 }
 

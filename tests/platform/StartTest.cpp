@@ -2,6 +2,7 @@
 
 #include "platform/storage/DataFolder.h"
 #include "support/PlatformTest.h"
+#include "support/SmallDisk.h"
 
 namespace pellora::platform {
 namespace {
@@ -78,6 +79,18 @@ TEST_F(StartTest, AFolderIsMadeIfMissingAndRefusedIfUnwritable) {
         EXPECT_THAT(refusal(folder), HasSubstr("Cannot write to the data folder " + folder.string()));
     }
     EXPECT_EQ(refusal(dataDir() / "new/below"), "it started");
+}
+
+TEST_F(StartTest, AFullDiskIsNamedAsSuchAndMakesNoNewPlayer) {
+    const TempFolder folder;
+    SmallDisk disk(folder.path(), 1 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.whyNot();
+    disk.leave(0);
+    EXPECT_THAT(
+        refusal(folder.path()),
+        HasSubstr("Cannot open " + (folder.path() / "preferences.db").string() + ": the disk is full"));
+    disk.makeRoom();
+    EXPECT_EQ(refusal(folder.path()), "it started");
 }
 
 TEST_F(StartTest, WhatIsWrittenWhileTheAppEndsIsKept) {
