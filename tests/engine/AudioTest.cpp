@@ -142,6 +142,13 @@ TEST_F(AudioTest, APauseFadesOutAndInAsAStopFades) {
               }),
               2 * stop);
     EXPECT_LT(sharpestBendAcross([&] { source.play(); }), 2 * stop);
+
+    // The whole app going to the background and coming back fades the same way, and picks up where it was.
+    listenFor(0.5);
+    EXPECT_LT(sharpestBendAcross([&] { engine().setPaused(true); }), 2 * stop);
+    EXPECT_LT(peakOf(listenFor(0.1)), silence);
+    EXPECT_LT(sharpestBendAcross([&] { engine().setPaused(false); }), 2 * stop);
+    EXPECT_GT(peakOf(listenFor(0.1)), 0.4f);
 }
 
 TEST_F(AudioTest, ChannelsAreFreedForReuse) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <limits>
 #include <map>
 #include <set>
+#include <thread>
+#include <utility>
 
 #include <dlfcn.h>
 
@@ -22,6 +25,26 @@ namespace {
 constexpr int fadeOutFrames = 6;
 /// A mono clip reaches each of two loudspeakers at about 0.6 of its level; this makes up for that.
 constexpr float stereoGain = 1.6f;
+/// The longest that the app's pause waits for the device to play its fade, should the device stall.
+constexpr std::chrono::milliseconds longestPauseFade{250};
+
+/// The mixer takes up a gain at its next update and ramps to it over that update. Waits until that update,
+/// and the one after it, have been heard: all that the device plays from then on is quiet.
+void waitUntilQuiet(ALCdevice* device) {
+    const auto giveUp = std::chrono::steady_clock::now() + longestPauseFade;
+    ALCint updatesPerSecond = 0;
+    alcGetIntegerv(device, ALC_REFRESH, 1, &updatesPerSecond);
+    const ALCint64SOFT update = 1'000'000'000 / std::max(updatesPerSecond, 1);
+    // Nanoseconds of mixed sound, and how long what is mixed now takes to be heard. A device that can't tell
+    // stands still here, and the wait ends at `giveUp`.
+    std::array<ALCint64SOFT, 2> clock{0, 0};
+    alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_LATENCY_SOFT, 2, clock.data());
+    const ALCint64SOFT heard = clock[0] + 2 * update + clock[1];
+    while (clock[0] < heard && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        alcGetInteger64vSOFT(device, ALC_DEVICE_CLOCK_SOFT, 1, clock.data());
+    }
+}
 
 void ignoreAlsaReport(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                       const char* /*format*/, ...) {}
@@ -32,6 +55,8 @@ struct AudioOutput::State {
     ALCcontext* context = nullptr;
     bool loopback = false;
     bool paused = false;
+    /// The loopback output has rendered its fade since the app paused.
+    bool quiet = false;
     std::vector<ALuint> buffers;
     std::set<ALuint> channels;
     /// Frames left for each channel that is fading out, to be freed or paused at the end.
@@ -166,9 +191,14 @@ void AudioOutput::update(float masterVolume) {
 }
 
 void AudioOutput::setPaused(bool paused) {
-    state_->paused = paused;
+    if (std::exchange(state_->paused, paused) == paused) return;
+    // The app fades out as a stop does before the output stops, and comes back at no gain, to swell in at
+    // the next `update`. No frames run in between.
+    alListenerf(AL_GAIN, 0);
+    state_->quiet = false;
     if (state_->loopback) return;
     if (paused) {
+        waitUntilQuiet(state_->device);
         alcDevicePauseSOFT(state_->device);
     } else {
         alcDeviceResumeSOFT(state_->device);
@@ -176,8 +206,10 @@ void AudioOutput::setPaused(bool paused) {
 }
 
 void AudioOutput::render(std::vector<float>& samples) {
-    if (!state_->loopback || state_->paused) return;
+    // Paused, it renders the fade once and then leaves the samples alone.
+    if (!state_->loopback || (state_->paused && state_->quiet)) return;
     alcRenderSamplesSOFT(state_->device, samples.data(), static_cast<ALCsizei>(samples.size()));
+    state_->quiet = state_->paused;
 }
 
 }  // namespace pellora

@@ -37,8 +37,11 @@ public:
 
     /// Once a frame.
     void update(float masterVolume);
+    /// Fades the whole output out and stops it, or starts it again to fade in at the next `update`. On a
+    /// device, a pause waits until the fade has been heard, some 100 ms.
     void setPaused(bool paused);
-    /// Fills `samples` from a loopback output that is not paused; otherwise leaves them alone.
+    /// Fills `samples` from a loopback output that is not paused, and once more after a pause for its fade;
+    /// otherwise leaves them alone.
     void render(std::vector<float>& samples);
 
 private:
