@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "board/difficulty/DifficultyRules.h"
@@ -16,6 +17,8 @@ struct DifficultySettings {
     std::vector<float> thresholds;
     /// Progressive: the numbers of milestones at which each band ends.
     std::vector<float> secondaryThresholds;
+
+    static constexpr std::string_view entryKey = "difficultyType";
 
     RECORD_FIELDS(difficultyType, thresholds, secondaryThresholds)
 };

@@ -1,6 +1,7 @@
 #include "board/difficulty/GameDifficultyManager.h"
 #include "engine/core/Log.h"
 #include "foundation/json/Json.h"
+#include "foundation/json/StoredJson.h"
 #include "foundation/prefs/PlayerPrefManager.h"
 
 namespace pellora {
@@ -23,15 +24,47 @@ bool hasEnoughNumbers(const DifficultyConfigData& data, const DifficultySettings
     return data.fillThresholds.size() >= fillThresholdCount;
 }
 
+std::vector<DifficultySettings> builtInSettings() {
+    return {
+        {DifficultyType::TimeBased, {180, 360, 540, 720}, {}},
+        {DifficultyType::ScoreBased, {25'000, 75'000, 150'000, 300'000}, {}},
+        {DifficultyType::Progressive, {180, 540}, {1, 3}},
+    };
+}
+
+/// The stored list, entry by entry: a field that does not fit keeps the built-in value for the entry's
+/// type, and an entry whose type does not fit is dropped. None when the text is not a list.
+std::optional<std::vector<DifficultySettings>> readStoredSettings(const std::string& text) {
+    constexpr std::string_view what = "DifficultySettings";
+    // Only the entries' types are taken from this first reading.
+    const auto typed = readStored<std::vector<DifficultySettings>>(text, what);
+    if (!typed) return std::nullopt;
+    const std::vector<DifficultySettings> builtIn = builtInSettings();
+    const JsonValue list = JsonValue::parse(text, true);
+    std::vector<DifficultySettings> settings;
+    std::vector<JsonRepair> unused;
+    const JsonReader reader(JsonMatch::Lenient, &unused);
+    for (const JsonValue& item : list.items) {
+        DifficultySettings probe;
+        try {
+            if (item.isNull()) continue;
+            reader.read(item, probe);
+        } catch (const JsonError&) {
+            continue;
+        }
+        const auto own =
+            std::ranges::find(builtIn, probe.difficultyType, &DifficultySettings::difficultyType);
+        DifficultySettings entry =
+            own == builtIn.end() ? DifficultySettings{probe.difficultyType, {}, {}} : *own;
+        reader.read(item, entry);
+        settings.push_back(std::move(entry));
+    }
+    return settings;
+}
+
 }  // namespace
 
-GameDifficultyManager::GameDifficultyManager()
-    : Singleton(true),
-      difficultySettingsList{
-          {DifficultyType::TimeBased, {180, 360, 540, 720}, {}},
-          {DifficultyType::ScoreBased, {25'000, 75'000, 150'000, 300'000}, {}},
-          {DifficultyType::Progressive, {180, 540}, {1, 3}},
-      } {
+GameDifficultyManager::GameDifficultyManager() : Singleton(true), difficultySettingsList(builtInSettings()) {
     const DifficultySettings& sample = *settingsOf(DifficultyType::Progressive);
     editorDifficultyConfigData = {sample.difficultyType,
                                   sample.thresholds,
@@ -74,8 +107,7 @@ DifficultySettings* GameDifficultyManager::settingsOf(DifficultyType type) {
 
 DifficultySettings* GameDifficultyManager::currentDifficultySettings() {
     if (selectedType_ != type_) {
-        auto stored =
-            fromJson<std::vector<DifficultySettings>>(Get(PlayerPrefKeys::DifficultySettings, std::string()));
+        auto stored = readStoredSettings(Get(PlayerPrefKeys::DifficultySettings, std::string()));
         if (stored) difficultySettingsList = std::move(*stored);
         selectedType_.reset();
         UpdateCurrentDifficultySettings();

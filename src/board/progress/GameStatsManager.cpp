@@ -2,6 +2,7 @@
 
 #include "engine/time/Clocks.h"
 #include "foundation/json/Json.h"
+#include "foundation/json/StoredJson.h"
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "platform/storage/Preferences.h"
 
@@ -14,6 +15,8 @@ struct StoredCounter {
     TimeStatsType type = TimeStatsType::GamePlayTime;
     float totalTime = 0;
     bool isRunning = false;
+
+    static constexpr std::string_view entryKey = "type";
 
     RECORD_FIELDS(type, totalTime, isRunning)
 };
@@ -89,7 +92,8 @@ void GameStatsManager::onQuit() {
 }
 
 void GameStatsManager::load() {
-    const auto stored = fromJson<StoredCounters>(platform::prefs().getString(statsKey), JsonMatch::Exact);
+    const auto stored =
+        readStored<StoredCounters>(platform::prefs().getString(statsKey), statsKey, JsonMatch::Exact);
     if (!stored) return;
     // The moment of the start is not stored, so a counter that was running loads stopped too.
     for (const StoredCounter& counter : stored->stats) timeStatsDict[counter.type] = {counter.totalTime, {}};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstddef>
 #include <string_view>
 
@@ -16,7 +17,9 @@
 /// A member's key is its name, less the trailing underscore of a private one. A member may be a bool, an
 /// integer, a float, a double, an enum (stored as its number), a `std::string`, a `NullableText`, a
 /// `DateTime`, a `JsonValue` or another record, or a vector, an optional or a text-keyed map of those.
-/// A record with a public `void afterRead()` has it called once its fields are read.
+/// A record with a public `void afterRead()` has it called once its fields are read. A record that stands
+/// for one entry of a list names the field that tells the entries apart in `static constexpr
+/// std::string_view entryKey`.
 #define RECORD_FIELDS(...) PELLORA_RECORD_VISITORS(, __VA_ARGS__)
 
 /// The same for a record whose fields follow those of its `Base`.
@@ -72,6 +75,12 @@ struct IgnoreField {
 template <class T>
 concept StoredRecord = requires(T& record) {
     record.forEachField(detail::IgnoreField{});
+};
+
+/// A record whose `entryKey` tells apart the entries of a list of them.
+template <class T>
+concept IdentifiedRecord = StoredRecord<T> && requires {
+    { T::entryKey } -> std::convertible_to<std::string_view>;
 };
 
 }  // namespace pellora

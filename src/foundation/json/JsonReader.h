@@ -32,7 +32,8 @@ struct JsonRepair {
 /// Unknown keys are ignored and missing keys leave a field as it was. So does null, in a field that cannot
 /// be null. Any other value that does not fit throws `JsonError`, unless the reader keeps `repairs`: then a
 /// record's field whose value does not fit is left as it was too, as if it were missing, and is listed there.
-/// A record given as something other than an object still throws.
+/// A record given as something other than an object still throws, and so does one whose `entryKey` field
+/// does not fit; in a list such a record is dropped and listed, and so is a null where it should stand.
 class JsonReader {
 public:
     explicit JsonReader(JsonMatch match, std::vector<JsonRepair>* repairs = nullptr)
@@ -83,10 +84,33 @@ private:
         expect(json, JsonValue::Kind::Array);
         list.clear();
         list.reserve(json.items.size());
-        for (const JsonValue& item : json.items) {
+        for (std::size_t i = 0; i < json.items.size(); ++i) {
             T element{};
-            read(item, element);
+            if constexpr (IdentifiedRecord<T>) {
+                if (repairs_) {
+                    if (!readEntry(json, i, element)) continue;
+                } else {
+                    read(json.items[i], element);
+                }
+            } else {
+                read(json.items[i], element);
+            }
             list.push_back(std::move(element));
+        }
+    }
+
+    /// False, and listed, when the entry is to be dropped.
+    template <IdentifiedRecord Record>
+    bool readEntry(const JsonValue& list, std::size_t index, Record& entry) const {
+        const JsonValue& item = list.items[index];
+        try {
+            if (item.isNull()) throw JsonError("An entry is null");
+            read(item, entry);
+            return true;
+        } catch (const JsonError& error) {
+            const std::string name = list.key.empty() ? "entry" : list.key;
+            repairs_->push_back({name + "[" + std::to_string(index) + "]", error.what()});
+            return false;
         }
     }
 
@@ -108,6 +132,9 @@ private:
             try {
                 this->read(*member, field);
             } catch (const JsonError& error) {
+                if constexpr (IdentifiedRecord<Record>) {
+                    if (key == Record::entryKey) throw;
+                }
                 field = std::move(before);
                 repairs_->push_back({std::string(key), error.what()});
             }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "foundation/json/Fields.h"
 #include "foundation/records/Status.h"
@@ -30,6 +31,8 @@ struct FeaturesConfig {
     int minVersion = 0;
     NullableText os;
 
+    static constexpr std::string_view entryKey = "type";
+
     RECORD_FIELDS(type, title, status, tag1, tag2, tag3, tag4, tag5, dt, isDel, updatedAt, createdAt, ts,
                   actDt, minVersion, os)
 };
@@ -39,6 +42,8 @@ struct Game_Config {
     NullableText name = "";
     NullableText fcData = "";
     int status = Status::NO;
+
+    static constexpr std::string_view entryKey = "name";
 
     RECORD_FIELDS(name, fcData, status)
 };

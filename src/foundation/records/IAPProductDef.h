@@ -1,6 +1,8 @@
 // One product of the shop's catalogue.
 #pragma once
 
+#include <string_view>
+
 #include "foundation/json/Fields.h"
 #include "foundation/text/NullableText.h"
 
@@ -45,6 +47,8 @@ struct IAPProductDef {
     int isDiscActive = 0;
     /// The store's price, in the player's currency.
     NullableText localPrice;
+
+    static constexpr std::string_view entryKey = "productId";
 
     RECORD_FIELDS(productId, name, tag, price, img, qty, discQty, status, type, iapOrder, isDiscAvailable,
                   isDiscActive, localPrice)

@@ -1,6 +1,7 @@
 // Leaderboard rows, and the form in which a page of them is cached.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "foundation/json/Fields.h"
@@ -36,6 +37,8 @@ struct LeaderBoard {
     NullableText country;
     NullableText careerRank;
     NullableText userImgUrl;
+
+    static constexpr std::string_view entryKey = "userId";
 
     RECORD_FIELDS(userId, firstName, facebookId, score, rank, type, avatar, country, careerRank, userImgUrl)
 };

@@ -1,6 +1,8 @@
 // Rewards and gifts of gems.
 #pragma once
 
+#include <string_view>
+
 #include "foundation/json/Fields.h"
 #include "foundation/records/Status.h"
 #include "foundation/text/NullableText.h"
@@ -26,6 +28,8 @@ struct RewardDef {
     int pauses = 0;
     int status = 0;
     NullableText msg;
+
+    static constexpr std::string_view entryKey = "type";
 
     RECORD_FIELDS(type, hints, pauses, status, msg)
 };

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "foundation/json/Json.h"
+#include "foundation/json/StoredJson.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/Globals.h"
 #include "foundation/store/BuiltInDocuments.h"
@@ -36,10 +37,7 @@ std::optional<T> load(const std::string& key, std::optional<T> ifNull = std::nul
     try {
         std::vector<JsonRepair> repairs;
         std::optional<T> document = fromJsonRepairing<T>(text, repairs);
-        for (const JsonRepair& repair : repairs) {
-            logWarning("{}: the field {} cannot be read and takes its default: {}", key, repair.field,
-                       repair.reason);
-        }
+        logRepairs(key, repairs);
         return document ? document : ifNull;
     } catch (const JsonError& error) {
         keepAside(key, text, error);

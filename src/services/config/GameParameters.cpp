@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "foundation/json/Json.h"
+#include "foundation/json/StoredJson.h"
 #include "foundation/prefs/PlayerPrefManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/Utillites.h"
@@ -90,7 +91,7 @@ void applyEntry(const Game_Config& entry, float zqWeightage) {
 void applyGameParameters(const FeaturesConfig& record) {
     if (!Utillites::IsJson(record.tag5)) return;
     logInfo("ZT: FC: {}", record.title.str());
-    const auto entries = fromJsonOrThrow<std::vector<Game_Config>>(record.tag5);
+    const auto entries = readStored<std::vector<Game_Config>>(record.tag5, "The game parameters");
     if (!entries) return;
 
     const float given = RemoteFeatures::getFloatValueFromString(record.tag4, minPixelWeightage);

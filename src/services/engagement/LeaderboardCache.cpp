@@ -2,6 +2,7 @@
 
 #include "engine/time/Clocks.h"
 #include "foundation/json/Json.h"
+#include "foundation/json/StoredJson.h"
 #include "foundation/util/Utillites.h"
 #include "platform/storage/Preferences.h"
 #include "services/profile/CurrentProfile.h"
@@ -26,7 +27,7 @@ void LeaderboardCache::saveLB(const std::vector<LeaderBoard>& list, const std::s
 }
 
 std::optional<std::vector<LeaderBoard>> LeaderboardCache::getSavedLB(const std::string& key) {
-    std::optional<LeaderboardList> page = fromJson<LeaderboardList>(prefs().getString(key));
+    std::optional<LeaderboardList> page = readStored<LeaderboardList>(prefs().getString(key), key);
     if (!page) return std::nullopt;
     return std::move(page->leaderboard);
 }

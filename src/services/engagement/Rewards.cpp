@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
 #include "foundation/json/Json.h"
+#include "foundation/json/StoredJson.h"
 #include "foundation/prefs/PrefKeys.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/UIGlobals.h"
@@ -57,7 +58,7 @@ std::optional<RewardDef> Rewards::getReward(int type) {
     const auto record = appManager().GetFeaturesConfig(FeaturesTypes::RewardDef);
     if (!record) return builtInReward(type);
     for (RewardDef& reward :
-         fromJson<std::vector<RewardDef>>(record->tag1).value_or(std::vector<RewardDef>())) {
+         readStored<std::vector<RewardDef>>(record->tag1, "The rewards").value_or(std::vector<RewardDef>())) {
         if (reward.type == type) return std::move(reward);
     }
     return std::nullopt;

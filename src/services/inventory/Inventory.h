@@ -1,6 +1,7 @@
 // Counts of the items that a player owns, as the profile stores them.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "foundation/json/Fields.h"
@@ -14,6 +15,8 @@ struct InventoryItem {
     int item = 0;
     int quantity = 0;
 
+    static constexpr std::string_view entryKey = "item";
+
     RECORD_FIELDS(item, quantity)
 };
 
@@ -25,6 +28,8 @@ struct CategoryData {
     InventoryItem* find(int item);
     /// Appends the item if it is new.
     void add(int item, int quantity);
+
+    static constexpr std::string_view entryKey = "category";
 
     RECORD_FIELDS(category, inventoryItems)
 };

@@ -1,6 +1,7 @@
 #include "services/inventory/InventoryManager.h"
 
 #include "foundation/json/Json.h"
+#include "foundation/json/StoredJson.h"
 #include "foundation/state/Globals.h"
 #include "foundation/store/DatabaseManager.h"
 #include "foundation/util/Saturating.h"
@@ -70,7 +71,7 @@ std::string InventoryManager::Serialize() const {
 }
 
 void InventoryManager::Deserialize(std::string_view json) {
-    inventory = fromJson<Inventory>(json, JsonMatch::Exact).value_or(Inventory());
+    inventory = readStored<Inventory>(json, "The inventory", JsonMatch::Exact).value_or(Inventory());
 }
 
 void InventoryManager::publishChange() {

@@ -152,7 +152,7 @@ TEST_F(StoreTest, DamagedDocumentsCountAsAbsentAndAreKeptAside) {
     const Case cases[] = {{"{oops}", "{oops}"},
                           {R"({"currency":900,"user)", R"([{"type":3000,"ti)"},
                           {R"([{"currency":900}])", R"({"type":3000})"},
-                          {"7", R"([{"type":3000},5])"}};
+                          {"7", "7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         prefs().setString(profileKey, c.profile);
@@ -193,13 +193,16 @@ TEST_F(StoreTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
         EXPECT_FALSE(prefs().hasKey(std::string(profileKey) + ".damaged"));
     }
 
-    prefs().setString(featuresConfigKey, R"([{"type":3000,"title":"GameParam","status":[1]},{"type":"x"}])");
+    // A record whose type cannot be read would pass for another type, so it is dropped; so is one that is
+    // not a record.
+    prefs().setString(featuresConfigKey,
+                      R"([{"type":3000,"title":"GameParam","status":[1]},{"type":"x","title":"a"},5,null])");
     globals().fc.clear();
     const auto config = GetFeaturesConfig(FeaturesTypes::GameParam);
     ASSERT_TRUE(config);
     EXPECT_EQ(config->title, "GameParam");
     EXPECT_EQ(config->status, 0);
-    EXPECT_EQ(globals().fc.size(), 2u);
+    EXPECT_EQ(globals().fc.size(), 1u);
     EXPECT_FALSE(prefs().hasKey(std::string(featuresConfigKey) + ".damaged"));
 }
 
