@@ -26,6 +26,12 @@ Implementation& connectPort(Args&&... args) {
     return static_cast<Implementation&>(*connected);
 }
 
+/// None if nothing is connected.
+template <class Port>
+Port* connectedPort() {
+    return appLocal<detail::Socket<Port>>().connected.get();
+}
+
 /// Throws if nothing is connected.
 template <class Port>
 Port& port() {

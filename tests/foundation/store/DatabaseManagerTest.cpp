@@ -191,6 +191,11 @@ TEST_F(StoreTest, AFieldThatCannotBeReadTakesItsDefaultAndTheRestIsKept) {
         EXPECT_EQ(profile->userId, veteran->userId);
         EXPECT_EQ(profile->firstName, veteran->firstName);
         EXPECT_FALSE(prefs().hasKey(std::string(profileKey) + ".damaged"));
+        const std::vector<nlohmann::json> reports = events("crash", "log");
+        ASSERT_FALSE(reports.empty());
+        const nlohmann::json reported = reports.back()["params"]["line"];
+        EXPECT_THAT(reported.get<std::string>(), testing::HasSubstr("the field currency"));
+        EXPECT_THAT(reported.get<std::string>(), testing::Not(testing::HasSubstr(gems))) << "Not its value";
     }
 
     // A record whose type cannot be read would pass for another type, so it is dropped; so is one that is
