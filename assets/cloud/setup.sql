@@ -204,6 +204,8 @@ COMMIT;
 
 -- Helpers that players cannot call.
 
+-- Proves the player by its secret; the first secret presented for an id claims it. A refusal is SQLSTATE 28000,
+-- the code of a login that the server turns down.
 CREATE OR REPLACE FUNCTION pellora.check_player(player text, secret text) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
 DECLARE
@@ -211,7 +213,7 @@ DECLARE
     kept bytea;
 BEGIN
     IF coalesce(length(player) NOT BETWEEN 1 AND 64 OR length(secret) NOT BETWEEN 32 AND 128, true) THEN
-        RAISE EXCEPTION 'A player needs an id and a secret' USING ERRCODE = 'invalid_authorization_specification';
+        RAISE EXCEPTION 'A player needs an id and a secret' USING ERRCODE = '28000';
     END IF;
     presented := sha256(convert_to(secret, 'UTF8'));
     SELECT secret_hash INTO kept FROM players WHERE user_id = player;
@@ -221,7 +223,7 @@ BEGIN
     END IF;
     IF kept IS DISTINCT FROM presented THEN
         RAISE EXCEPTION 'The player % belongs to another game', player
-            USING ERRCODE = 'invalid_authorization_specification';
+            USING ERRCODE = '28000';
     END IF;
 END
 $$;
