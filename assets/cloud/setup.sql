@@ -60,20 +60,29 @@ DECLARE
     other record;
     held record;
     granted boolean;
+    lent_createdb boolean := false;
 BEGIN
     FOR other IN
-        SELECT DISTINCT r.rolname, r.rolsuper FROM pg_shdepend d JOIN pg_roles r ON r.oid = d.refobjid
-        WHERE d.refclassid = 'pg_authid'::regclass
-          AND (d.dbid = here OR (d.classid = 'pg_database'::regclass AND d.objid = here))
-          AND r.rolname <> current_user AND r.rolname NOT LIKE 'pg\_%'
-        UNION
-        SELECT r.rolname, r.rolsuper FROM pg_database db JOIN pg_roles r ON r.oid = db.datdba
-        WHERE db.oid = here AND r.rolname <> current_user
-        UNION
-        SELECT login, false
+        SELECT r.oid, r.rolname, r.rolsuper, r.oid = db.datdba AS owns_here
+        FROM pg_roles r, pg_database db
+        WHERE db.oid = here AND r.rolname <> current_user AND r.rolname NOT LIKE 'pg\_%'
+          AND (r.rolname = login OR r.oid = db.datdba OR EXISTS (
+              SELECT 1 FROM pg_shdepend d
+              WHERE d.refclassid = 'pg_authid'::regclass AND d.refobjid = r.oid
+                AND (d.dbid = here OR (d.classid = 'pg_database'::regclass AND d.objid = here))))
+        ORDER BY r.oid = db.datdba DESC, r.rolname
     LOOP
         IF other.rolsuper THEN
             RAISE EXCEPTION 'The superuser % owns or holds something here: run this as that superuser', other.rolname;
+        END IF;
+        -- What it owns elsewhere would go to the owner too.
+        IF EXISTS (SELECT 1 FROM pg_database WHERE datdba = other.oid AND oid <> here) THEN
+            RAISE EXCEPTION 'The role % owns other databases too: give them another owner first', other.rolname;
+        END IF;
+        -- Only a role that may make databases may take one over; a role with CREATEROLE may lend itself that.
+        IF other.owns_here AND NOT (SELECT rolsuper OR rolcreatedb FROM pg_roles WHERE rolname = current_user) THEN
+            EXECUTE format('ALTER ROLE %I CREATEDB', current_user);
+            lent_createdb := true;
         END IF;
         granted := NOT pg_has_role(current_user, other.rolname, 'MEMBER');
         IF granted THEN
@@ -93,6 +102,9 @@ BEGIN
         END LOOP;
         EXECUTE format('REVOKE ALL ON DATABASE %I FROM %I', current_database(), other.rolname);
     END LOOP;
+    IF lent_createdb THEN
+        EXECUTE format('ALTER ROLE %I NOCREATEDB', current_user);
+    END IF;
     EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
     EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I, %I', current_database(), current_user, login);
 END
