@@ -296,7 +296,7 @@ COMMIT;
 
 -- The days on which the players of a board installed, from `first` to `last`, each found in one step of the index.
 CREATE OR REPLACE FUNCTION pellora.install_days(first text, last text) RETURNS SETOF text
-LANGUAGE sql STABLE SET search_path = pellora, pg_temp AS $$
+LANGUAGE sql STABLE ROWS 31 SET search_path = pellora, pg_temp AS $$
     WITH RECURSIVE day (value) AS (
         SELECT min(d.install_day) FROM documents d
         WHERE d.shown AND d.score IS NOT NULL AND d.install_day >= first
@@ -462,10 +462,12 @@ BEGIN
 END
 $$;
 
+-- The best of a board. Like every board function it never compiles its plans to machine code, which would take
+-- many times longer than the board itself.
 CREATE OR REPLACE FUNCTION pellora.board(
     of_country text, installed_from text, installed_until text, versioned_only boolean, max_rows integer)
 RETURNS TABLE (id text, score integer, board_row jsonb)
-LANGUAGE plpgsql STABLE SET search_path = pellora, pg_temp AS $$
+LANGUAGE plpgsql STABLE SET search_path = pellora, pg_temp SET jit = off AS $$
 DECLARE
     lowest text := coalesce(installed_from, '');
     highest text := coalesce(installed_until, chr(1114111));
@@ -508,7 +510,7 @@ CREATE OR REPLACE FUNCTION pellora.top_players(
     asker text, secret text, of_country text, installed_from text, installed_until text, versioned_only boolean,
     max_rows integer)
 RETURNS TABLE (handle text, mine boolean, fields jsonb)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp SET jit = off AS $$
 DECLARE
     own text;
     salt bytea := (SELECT h.salt FROM handle_salt h);
@@ -563,7 +565,7 @@ $$;
 CREATE OR REPLACE FUNCTION pellora.players_above(
     above bigint, of_country text, installed_from text, installed_until text, versioned_only boolean)
 RETURNS bigint
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp SET jit = off AS $$
 DECLARE
     lowest text := coalesce(installed_from, '');
     highest text := coalesce(installed_until, chr(1114111));
