@@ -89,7 +89,10 @@ BEGIN
             EXECUTE format('GRANT %I TO %I', other.rolname, current_user);
         END IF;
         EXECUTE format('REASSIGN OWNED BY %I TO %I', other.rolname, current_user);
-        EXECUTE format('DROP OWNED BY %I', other.rolname);
+        -- The server's login loses its rights only at the end, where it gets them back at once.
+        IF other.rolname <> login THEN
+            EXECUTE format('DROP OWNED BY %I', other.rolname);
+        END IF;
         IF granted THEN
             EXECUTE format('REVOKE %I FROM %I', other.rolname, current_user);
         END IF;
@@ -685,7 +688,23 @@ DROP FUNCTION IF EXISTS pellora.top_players(text, text, text, boolean, integer);
 DROP FUNCTION IF EXISTS pellora.take_gift(text, text);
 
 -- Rights: the owner keeps everything; the server's login may call the functions above and nothing else, and may
--- make nothing.
+-- make nothing. In one transaction, so that a server that runs on never finds its rights gone.
+BEGIN;
+DO $$
+DECLARE
+    login text := current_setting('pellora.login');
+    granted boolean := NOT pg_has_role(current_user, login, 'MEMBER');
+BEGIN
+    IF granted THEN
+        EXECUTE format('GRANT %I TO %I', login, current_user);
+    END IF;
+    EXECUTE format('DROP OWNED BY %I', login);
+    IF granted THEN
+        EXECUTE format('REVOKE %I FROM %I', login, current_user);
+    END IF;
+    EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), login);
+END
+$$;
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 REVOKE ALL ON SCHEMA pellora FROM PUBLIC;
 REVOKE ALL ON ALL TABLES IN SCHEMA pellora FROM PUBLIC;
@@ -706,6 +725,7 @@ GRANT EXECUTE ON FUNCTION
     pellora.add_purchase(text, text, text, jsonb),
     pellora.save_feedback(text, text, jsonb)
 TO :"login";
+COMMIT;
 
 -- The spans were just counted afresh.
 VACUUM ANALYZE pellora.board_spans;
