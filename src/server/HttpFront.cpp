@@ -16,13 +16,24 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/FailureLog.h"
+
 namespace pellora::server {
 
 namespace {
 
 constexpr std::string_view prefix = "/v1/";
 
+/// The answers that an operator watches for, each a kind of its own in the log.
+void logRefusal(const Answer& answer) {
+    const bool watched = answer.status == 408 || answer.status == 413 || answer.status == 429 ||
+                         answer.status == 503 || answer.status == 504;
+    // The texts are the server's own, and quote nothing of the request.
+    if (watched) logFailure(fmt::format("answered {}", answer.status), answer.body.value("error", ""));
+}
+
 MHD_Result send(MHD_Connection* connection, const Answer& answer) {
+    logRefusal(answer);
     const std::string body = answer.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
