@@ -52,7 +52,8 @@ void openPreferences(const std::filesystem::path& file) {
         // error.
         const std::string reason =
             error.trouble == WriteTrouble::DiskFull ? "the disk is full" : error.what();
-        throw StartError(fmt::format("Cannot open {}: {}", file.string(), reason));
+        const std::filesystem::path& culprit = error.companion.empty() ? file : error.companion;
+        throw StartError(fmt::format("Cannot open {}: {}", culprit.string(), reason));
     }
 }
 

@@ -126,13 +126,15 @@ TEST_F(AudioTest, APauseFadesOutAndInAsAStopFades) {
         }
         return sharpest;
     };
-    const float stop = sharpestBendAcross([&] { source.stop(); });
-    ASSERT_LT(stop, 0.01f);
+    // A cut of the hum bends it by a hundredth and more. A fade over a single update of the mixer bends it
+    // by about a thousandth; one over frames, by far less.
+    constexpr float gentle = 0.001f;
+    ASSERT_LT(sharpestBendAcross([&] { source.stop(); }), gentle);
     source.play();
     listenFor(0.5);
-    EXPECT_LT(sharpestBendAcross([&] { source.pause(); }), 2 * stop);
+    EXPECT_LT(sharpestBendAcross([&] { source.pause(); }), gentle);
     EXPECT_LT(peakOf(listenFor(0.1)), silence);
-    EXPECT_LT(sharpestBendAcross([&] { source.unpause(); }), 2 * stop);
+    EXPECT_LT(sharpestBendAcross([&] { source.unpause(); }), gentle);
     EXPECT_GT(peakOf(listenFor(0.1)), 0.4f);
     // Paused and let go again before the fade is over, it swells back without a jump.
     EXPECT_LT(sharpestBendAcross([&] {
@@ -140,15 +142,58 @@ TEST_F(AudioTest, APauseFadesOutAndInAsAStopFades) {
                   runFrames(2);
                   source.unpause();
               }),
-              2 * stop);
-    EXPECT_LT(sharpestBendAcross([&] { source.play(); }), 2 * stop);
+              gentle);
+    EXPECT_LT(sharpestBendAcross([&] { source.play(); }), gentle);
 
     // The whole app going to the background and coming back fades the same way, and picks up where it was.
     listenFor(0.5);
-    EXPECT_LT(sharpestBendAcross([&] { engine().setPaused(true); }), 2 * stop);
+    EXPECT_LT(sharpestBendAcross([&] { engine().setPaused(true); }), gentle);
     EXPECT_LT(peakOf(listenFor(0.1)), silence);
-    EXPECT_LT(sharpestBendAcross([&] { engine().setPaused(false); }), 2 * stop);
+    EXPECT_LT(sharpestBendAcross([&] { engine().setPaused(false); }), gentle);
     EXPECT_GT(peakOf(listenFor(0.1)), 0.4f);
+}
+
+/// Runs frames for that long, and renders each frame's samples in pieces of `chunk`: so many mixer updates.
+std::vector<float> listenInChunks(double seconds, int chunk) {
+    const auto perFrame = static_cast<int>(std::lround(sampleRate * frameSeconds));
+    std::vector<float> heard;
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) {
+        engine().step();
+        for (int done = 0; done < perFrame; done += chunk) {
+            const std::vector<float> piece = audio().listen(std::min(chunk, perFrame - done));
+            heard.insert(heard.end(), piece.begin(), piece.end());
+        }
+    }
+    return heard;
+}
+
+TEST_F(AudioTest, APauseFadesOverSixFramesWhateverTheMixersUpdateAndResumesWhereItWasHeld) {
+    ASSERT_TRUE(audio().openLoopback());
+    const auto perFrame = static_cast<size_t>(std::lround(sampleRate * frameSeconds));
+    for (const int chunk : {735, 64}) {
+        SCOPED_TRACE(chunk);
+        // 440 Hz for 0.5 s, then 880 Hz.
+        source.clip = makeClip(
+            "steps", {.tracks = {{{.partials = {{}}}, {{0, 0.5f, 69}, {0.5f, 0.5f, 81}}}}, .peak = 0.5f});
+        source.play();
+        listenInChunks(0.4, chunk);
+        source.pause();
+        const std::vector<float> fade = listenInChunks(0.3, chunk);
+        const auto peakOfFrame = [&](size_t frame) {
+            return peakOf({fade.begin() + static_cast<long>(frame * perFrame),
+                           fade.begin() + static_cast<long>((frame + 1) * perFrame)});
+        };
+        // Down by about a sixth a frame, from the frame after the pause on.
+        EXPECT_GT(peakOfFrame(2), 0.5f * 0.5f);
+        EXPECT_LT(peakOfFrame(5), 0.5f * 0.5f);
+        EXPECT_LT(peakOfFrame(8), silence);
+
+        source.unpause();
+        const std::vector<float> resumed = listenInChunks(0.05, chunk);
+        EXPECT_NEAR(hertzOf(resumed), 440, 40) << "It goes on from where it was paused";
+        source.stop();
+        listenFor(0.2);
+    }
 }
 
 TEST_F(AudioTest, ChannelsAreFreedForReuse) {

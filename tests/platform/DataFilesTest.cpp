@@ -196,14 +196,70 @@ TEST_F(DataFilesTest, DraftsThatAKillLeftBehindAreRemovedAtTheStart) {
         writeDataFile(name, "x");
     make(dataDir() / "cloud.json.tmp", Kind::Pipe);
     writeDataFile("gamedata.sav", "{}");
-    fs::create_directories(dataDir() / "kept.tmp");
+    writeDataFile("kept.tmp/notes.txt", "mine");
     restart();
     files().drain();
     EXPECT_FALSE(fs::exists(fs::symlink_status(dataDir() / "cloud.json.tmp")));
-    for (const std::string& name : namesInFolder()) {
-        EXPECT_TRUE(!name.ends_with(".tmp") || name == "kept.tmp") << name;
-    }
+    for (const std::string& name : namesInFolder()) EXPECT_FALSE(name.ends_with(".tmp")) << name;
+    EXPECT_EQ(files().read("kept.tmp.damaged/notes.txt"), "mine") << "A folder is kept aside whole";
     EXPECT_TRUE(files().exists("gamedata.sav"));
+}
+
+TEST_F(DataFilesTest, WhateverIsInADraftsPlaceIsClearedAtTheStartAndTheNextWriteLands) {
+    for (const char* name : {"gamedata.sav", "store.json", "Images/7.jpg"}) {
+        for (const Kind kind : {Kind::Folder, Kind::Pipe, Kind::Device}) {
+            SCOPED_TRACE(fmt::format("{} in the place of {}'s draft", static_cast<int>(kind), name));
+            const fs::path draft = dataDir() / (std::string(name) + ".tmp");
+            fs::create_directories(draft.parent_path());
+            make(draft, kind);
+            if (kind == Kind::Folder) make(draft / "inside", Kind::Text);
+            // Twice, so that a folder already kept aside before does not block the next one.
+            if (kind == Kind::Folder && std::string_view(name) == "gamedata.sav") {
+                restart();
+                make(draft, kind);
+            }
+            restart();
+
+            std::optional<Files::Written> written;
+            files().write(name, "new", appOwner(), [&](Files::Written result) { written = result; });
+            files().drain();
+            runFrames(1);
+            ASSERT_TRUE(written.has_value());
+            EXPECT_FALSE(written->trouble.has_value());
+            EXPECT_EQ(files().read(name), "new");
+            EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+            if (kind == Kind::Folder) {
+                EXPECT_TRUE(files().exists(std::string(name) + ".tmp.damaged/inside"));
+            }
+        }
+    }
+}
+
+TEST_F(DataFilesTest, AJournalThatIsNotARegularFileStopsTheStartByItsOwnName) {
+    prefs().setInt("gems", 70);
+    ASSERT_TRUE(prefs().flush());
+    stopEngine();
+    struct Case {
+        const char* companion;
+        Kind kind;
+        const char* complaint;
+    };
+    for (const Case& c :
+         {Case{"-wal", Kind::Pipe, "it is not a regular file"},
+          Case{"-wal", Kind::Device, "it is not a regular file"},
+          Case{"-wal", Kind::Folder, "it is a folder"}, Case{"-shm", Kind::Pipe, "it is not a regular file"},
+          Case{"-shm", Kind::Device, "it is not a regular file"},
+          Case{"-shm", Kind::Folder, "it is a folder"}}) {
+        const fs::path companion = dataDir() / (std::string("preferences.db") + c.companion);
+        SCOPED_TRACE(companion.filename().string() + ": " + c.complaint);
+        fs::remove_all(companion);
+        make(companion, c.kind);
+        EXPECT_EQ(refusal(), "Cannot open " + companion.string() + ": " + c.complaint);
+        EXPECT_FALSE(fs::exists(dataDir() / "preferences.db.damaged"));
+        fs::remove_all(companion);
+    }
+    restart();
+    EXPECT_EQ(prefs().getInt("gems", 0), 70);
 }
 
 }  // namespace

@@ -58,6 +58,18 @@ TEST_F(TestStoreTest, SellsAConsumableAgainAndANonConsumableOnce) {
     EXPECT_EQ(paid.size(), 3);
 }
 
+TEST_F(TestStoreTest, AFolderInThePlaceOfTheLedgersDraftDoesNotStopAPurchase) {
+    std::filesystem::create_directories(dataDir() / "store.json.tmp");
+    restart();
+    ASSERT_TRUE(connect().ok());
+    buy("gems");
+    pressBack();
+    runSeconds(1);
+    ASSERT_EQ(paid.size(), 1);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(exists(dataDir() / "store.json"));
+}
+
 TEST_F(TestStoreTest, APaymentComesBackAtEveryStartUntilItIsConfirmed) {
     ASSERT_TRUE(connect().ok());
     buy("gems");

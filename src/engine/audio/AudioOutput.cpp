@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -18,11 +20,16 @@
 #include <AL/alext.h>
 
 #include "engine/audio/Synth.h"
+#include "engine/time/Clocks.h"
 
 namespace pellora {
 
 namespace {
-constexpr int fadeOutFrames = 6;
+/// A stop, a pause and a resume fade over this many frames, whatever the length of the mixer's updates: the
+/// gain is stepped once a frame, and the mixer ramps each step over its next update.
+constexpr int fadeFrames = 6;
+const auto fadeStep = std::chrono::duration<double>(frameSeconds);
+const int fadeSamples = static_cast<int>(std::lround(fadeFrames * sampleRate * frameSeconds));
 /// A mono clip reaches each of two loudspeakers at about 0.6 of its level; this makes up for that.
 constexpr float stereoGain = 1.6f;
 /// The longest that the app's pause waits for the device to play its fade, should the device stall.
@@ -50,6 +57,21 @@ void ignoreAlsaReport(const char* /*file*/, int /*line*/, const char* /*function
                       const char* /*format*/, ...) {}
 }  // namespace
 
+/// How loud a channel is to be, and how far its fade has come.
+struct Channel {
+    float volume = 0;
+    /// Of `volume`: 1 when playing, 0 once faded out.
+    float level = 1;
+    bool held = false;
+    bool closing = false;
+    /// Where a pause was asked for, to resume from there: the fade-out's samples are heard again as it swells
+    /// back in, so that nothing of the clip is lost.
+    std::optional<ALint> pausedAt;
+
+    float target() const { return held || closing ? 0.0f : 1.0f; }
+    void apply(ALuint channel) const { alSourcef(channel, AL_GAIN, volume * level); }
+};
+
 struct AudioOutput::State {
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;
@@ -57,11 +79,13 @@ struct AudioOutput::State {
     bool paused = false;
     /// The loopback output has rendered its fade since the app paused.
     bool quiet = false;
+    /// Samples of the loopback output's fade still to render.
+    int fadeLeft = 0;
+    /// Of the master volume, stepped up once a frame after the app resumes.
+    float level = 1;
     std::vector<ALuint> buffers;
     std::set<ALuint> channels;
-    /// Frames left for each channel that is fading out, to be freed or paused at the end.
-    std::map<ALuint, int> closing;
-    std::map<ALuint, int> pausing;
+    std::map<ALuint, Channel> steered;
 };
 
 AudioOutput::AudioOutput() : state_(std::make_unique<State>()) {}
@@ -152,55 +176,82 @@ void AudioOutput::steer(unsigned channel, float volume, float pitch, bool held) 
     alSourcef(channel, AL_PITCH, pitch);
     ALint state = AL_STOPPED;
     alGetSourcei(channel, AL_SOURCE_STATE, &state);
-    if (held) {
-        // A pause fades out as a stop does, and only then holds the channel where it is.
-        if (state == AL_PLAYING && state_->pausing.try_emplace(channel, fadeOutFrames).second) {
-            alSourcef(channel, AL_GAIN, 0);
+    Channel& steered = state_->steered[channel];
+    steered.volume = volume;
+    if (held && !steered.held && state == AL_PLAYING) {
+        ALint offset = 0;
+        alGetSourcei(channel, AL_SAMPLE_OFFSET, &offset);
+        steered.pausedAt = offset;
+        // The fade starts in this very frame, as a swell does.
+        steered.level = std::max(0.0f, steered.level - 1.0f / fadeFrames);
+    }
+    steered.held = held;
+    if (!held && state == AL_PAUSED) {
+        if (const std::optional<ALint> offset = std::exchange(steered.pausedAt, std::nullopt)) {
+            alSourcei(channel, AL_SAMPLE_OFFSET, *offset);
         }
-        return;
-    }
-    state_->pausing.erase(channel);
-    if (state == AL_PAUSED) {
-        // It went quiet before it paused, and swells back from there from the next frame on.
-        alSourcef(channel, AL_GAIN, 0);
         alSourcePlay(channel);
-        return;
+        // The swell starts in this very frame, so the clip is not played on unheard.
+        steered.level = 1.0f / fadeFrames;
     }
-    alSourcef(channel, AL_GAIN, volume);
-    if (state == AL_INITIAL) alSourcePlay(channel);
+    if (!held && state == AL_PLAYING) steered.pausedAt.reset();
+    steered.apply(channel);
+    if (!held && state == AL_INITIAL) alSourcePlay(channel);
 }
 
 void AudioOutput::closeChannel(unsigned channel) {
-    alSourcef(channel, AL_GAIN, 0);
-    state_->pausing.erase(channel);
-    state_->closing[channel] = fadeOutFrames;
+    state_->steered[channel].closing = true;
 }
 
 void AudioOutput::update(float masterVolume) {
-    alListenerf(AL_GAIN, masterVolume * (state_->loopback ? 1 : stereoGain));
-    for (auto& [channel, framesLeft] : state_->closing) {
-        if (--framesLeft > 0) continue;
-        alDeleteSources(1, &channel);
-        state_->channels.erase(channel);
+    constexpr float step = 1.0f / fadeFrames;
+    state_->level = std::min(1.0f, state_->level + step);
+    alListenerf(AL_GAIN, state_->level * masterVolume * (state_->loopback ? 1 : stereoGain));
+    for (auto entry = state_->steered.begin(); entry != state_->steered.end();) {
+        auto& [channel, steered] = *entry;
+        // Quiet since the last update, which has been heard by now: a cut any earlier would click.
+        if (steered.level == 0 && steered.closing) {
+            alDeleteSources(1, &channel);
+            state_->channels.erase(channel);
+            entry = state_->steered.erase(entry);
+            continue;
+        }
+        if (steered.level == 0 && steered.held) {
+            ALint state = AL_STOPPED;
+            alGetSourcei(channel, AL_SOURCE_STATE, &state);
+            if (state == AL_PLAYING) alSourcePause(channel);
+        }
+        const float target = steered.target();
+        steered.level = target > steered.level ? std::min(target, steered.level + step)
+                                               : std::max(target, steered.level - step);
+        steered.apply(channel);
+        ++entry;
     }
-    std::erase_if(state_->closing, [](const auto& entry) { return entry.second == 0; });
-    for (auto& [channel, framesLeft] : state_->pausing) {
-        if (--framesLeft == 0) alSourcePause(channel);
-    }
-    std::erase_if(state_->pausing, [](const auto& entry) { return entry.second == 0; });
 }
 
 void AudioOutput::setPaused(bool paused) {
     if (std::exchange(state_->paused, paused) == paused) return;
-    // The app fades out as a stop does before the output stops, and comes back at no gain, to swell in at
-    // the next `update`. No frames run in between.
-    alListenerf(AL_GAIN, 0);
+    // The app fades out as a stop does before the output stops, and comes back at no gain, to swell in over
+    // the frames that follow. No frames run in between.
     state_->quiet = false;
-    if (state_->loopback) return;
+    if (state_->loopback) {
+        // Its mixer runs only while it renders, so the fades are rendered into the samples. One that turns
+        // back halfway goes on from where it was.
+        state_->fadeLeft = fadeSamples - state_->fadeLeft;
+        return;
+    }
+    state_->level = 0;
     if (paused) {
+        ALfloat gain = 0;
+        alGetListenerf(AL_GAIN, &gain);
+        for (int step = fadeFrames - 1; step >= 0; --step) {
+            alListenerf(AL_GAIN, gain * static_cast<float>(step) / fadeFrames);
+            std::this_thread::sleep_for(fadeStep);
+        }
         waitUntilQuiet(state_->device);
         alcDevicePauseSOFT(state_->device);
     } else {
+        alListenerf(AL_GAIN, 0);
         alcDeviceResumeSOFT(state_->device);
     }
 }
@@ -209,7 +260,14 @@ void AudioOutput::render(std::vector<float>& samples) {
     // Paused, it renders the fade once and then leaves the samples alone.
     if (!state_->loopback || (state_->paused && state_->quiet)) return;
     alcRenderSamplesSOFT(state_->device, samples.data(), static_cast<ALCsizei>(samples.size()));
-    state_->quiet = state_->paused;
+    for (float& sample : samples) {
+        if (state_->fadeLeft == 0 && !state_->paused) break;
+        // Down to nothing when paused, up from nothing when resumed.
+        const float left = static_cast<float>(state_->fadeLeft) / fadeSamples;
+        sample *= state_->paused ? left : 1 - left;
+        state_->fadeLeft = std::max(state_->fadeLeft - 1, 0);
+    }
+    state_->quiet = state_->paused && state_->fadeLeft == 0;
 }
 
 }  // namespace pellora

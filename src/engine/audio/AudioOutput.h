@@ -30,15 +30,17 @@ public:
     /// A channel plays one buffer, from its first `steer` on. 0 when all are taken.
     unsigned openChannel(unsigned buffer, bool loops);
     /// Once a frame. A held channel fades out as a closed one does and pauses once it is quiet; let go, it
-    /// swells back in.
+    /// resumes from where it was held and swells back in. Fades take the same time whatever the mixer's
+    /// update length.
     void steer(unsigned channel, float volume, float pitch, bool held);
-    /// Fades it out, since a cut would click, and frees it a few frames later.
+    /// Fades it out, since a cut would click, and frees it once it is quiet.
     void closeChannel(unsigned channel);
 
     /// Once a frame.
     void update(float masterVolume);
-    /// Fades the whole output out and stops it, or starts it again to fade in at the next `update`. On a
-    /// device, a pause waits until the fade has been heard, some 100 ms.
+    /// Fades the whole output out and stops it, or starts it again to swell in over the frames that follow.
+    /// Both fades take as long as a channel's. On a device, a pause waits until its fade has been heard, some
+    /// 150 ms.
     void setPaused(bool paused);
     /// Fills `samples` from a loopback output that is not paused, and once more after a pause for its fade;
     /// otherwise leaves them alone.

@@ -45,6 +45,12 @@ Instrument pad(float attack, float release) {
             .release = release};
 }
 
+Instrument organ() {
+    return {.partials = {{1, 1, 0}, {2, 0.6f, 0.3f}, {3, 0.5f, 0.5f}, {4, 0.3f, 0.8f}, {6, 0.15f, 1}},
+            .attack = 0.03f,
+            .release = 0.3f};
+}
+
 Instrument bass() {
     return {.partials = {{1, 1, 0.9f}, {2, 0.4f, 1.4f}, {3, 0.12f, 2.5f}}, .attack = 0.02f, .release = 0.3f};
 }

@@ -34,6 +34,8 @@ Instrument bubble();
 Instrument drum();
 /// A warm, held tone that swells in and fades out over these times.
 Instrument pad(float attack, float release);
+/// A held tone rich in overtones, so that a small loudspeaker still carries a low note.
+Instrument organ();
 Instrument bass();
 /// Grains trickling, dying away at `decay`.
 Instrument sand(float decay);

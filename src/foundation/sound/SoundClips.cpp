@@ -11,17 +11,17 @@
 // Each sound belongs to one of three bands of loudness, as played: K-weighted over its loudest 400 ms, at
 // the volume that its moment passes. The bands sit well apart, and the quietest over the music:
 //
-//   ticks, on every move (click, pick, return, thud, countdown):             -25 to -27 LUFS
-//   moments (clears, praise, bomb, wand, gems, confetti, a game's start):     -19 to -22 LUFS
+//   ticks, on every move (click, pick, return, thud, countdown):             -26.5 to -28.5 LUFS
+//   moments (clears, praise, bomb, wand, gems, confetti, a game's start):     -20.5 to -23.5 LUFS
 //   events (level-up, gifts, revive, out of moves, game over, the ad break): -13.5 to -15 LUFS
-//   the music, at its loudest:                                               under -32 LUFS
+//   the music, at its loudest:                                               under -34 LUFS
 //
 // Within a band they keep within 3 LU of each other, and the bands 3 LU apart at least; the ticks stay 6 LU
-// over the music.
+// over the music. The same holds through a phone's loudspeaker, which plays little under 300 Hz, so the low
+// knocks carry overtones and a puff of noise above that, and a low note is held in a tone rich in overtones.
 //
 // A sound that is short is rendered with a higher peak to reach its band. Every peak stays under -1 dBFS, and
-// so does the busiest mix (a bomb, a thud, a clear and confetti at once) at the music's loudest. A phone's
-// loudspeaker plays little under 300 Hz, so the low knocks carry overtones and a puff of noise above that.
+// so does the busiest moment (see `underTheEvents`) at the music's loudest.
 
 namespace pellora {
 
@@ -57,9 +57,7 @@ Recipe blockReturn() {
 
 /// A knock with a puff of sand thrown up.
 Recipe sandThud() {
-    return {{play(drum(), {0, 0.24f, A3, 0.4f, -7}), play(wind(0.012f, 18), {0, 0.25f, E5, 1.4f, -5}),
-             play(sand(6), {0.01f, 0.55f, G7, 0.32f, -7})},
-            0.41f};
+    return {{play(drum(), {0, 0.16f, E4, 0.5f, -5}), play(sand(6), {0.005f, 0.5f, G7, 0.5f, -7})}, 0.41f};
 }
 
 Recipe pop() {
@@ -110,12 +108,13 @@ std::vector<PraiseTune> praiseTunes() {
             {{G6, E6, G6, C7}, 0.77f}, {{E6, D6, G6, G5, C6}, 0.93f}};
 }
 
-/// A crack that falls into a boom, and the sand raining down after it.
+/// A crack that falls into a boom, and the sand raining down after it. The boom comes a moment after the
+/// crack, so that their attacks do not add up to one peak.
 Recipe bomb() {
-    return {{play(drum(), {0, 0.55f, G2, 0.25f, -octave}), play(drum(), {0, 0.45f, G3, 0.3f, -octave}),
+    return {{play(drum(), {0.02f, 0.55f, G2, 0.25f, -octave}), play(drum(), {0, 0.45f, G3, 0.3f, -octave}),
              play(wind(0.02f, 3.5f), {0, 0.7f, C6, 1.6f, -2 * octave}),
              play(wind(0.02f, 6), {0, 0.8f, C5, 0.9f, -30}), play(sand(4), {0.08f, 0.9f, C7, 0.9f, -octave})},
-            0.49f,
+            0.44f,
             0.2f};
 }
 
@@ -128,17 +127,21 @@ Recipe wand() {
 
 // The course of a game.
 
+/// Low knocks under a rush of air that rises to a bright note: off you go. No clear sounds like it.
 Recipe playGame() {
-    return {{{marimba(), run({C4, G4, C5}, 0.09f, {.seconds = 0.35f})}, play(kalimba(), {0.27f, 0.7f, G5})},
+    return {{{marimba(), run({C3, G3, C4}, 0.09f, {.seconds = 0.35f})},
+             play(wind(0.2f, 2), {0, 0.5f, G6, 1.2f, 2 * octave}),
+             play(kalimba(), {0.27f, 0.7f, G5, 0.5f})},
             0.33f,
             0.2f};
 }
 
 Recipe unlock() {
     return {{{marimba(), run({G4, C5, E5}, 0.11f, {.seconds = 0.35f, .gain = 0.6f})},
-             {bell(), run({G5, C6, E6}, 0.03f, {.start = 0.36f, .seconds = 1.2f, .gain = 0.6f})},
+             // The bells come one by one, so that their attacks do not pile up into one peak.
+             {bell(), run({G5, C6, E6}, 0.06f, {.start = 0.36f, .seconds = 1.2f, .gain = 0.6f})},
              {pad(0.05f, 0.8f), chord({C3, G3, E4, C5}, {.start = 0.36f, .seconds = 1.2f, .gain = 0.22f})}},
-            0.8f,
+            0.65f,
             0.3f};
 }
 
@@ -151,11 +154,12 @@ Recipe confetti() {
         0.3f};
 }
 
+/// Two falling notes and a sigh onto a low knock. The sigh's overtones carry it on a phone.
 Recipe outOfMove() {
     return {{{marimba(), run({E4, C4}, 0.2f, {.seconds = 0.4f})},
-             play(pad(0.02f, 0.4f), {0.4f, 0.7f, A3, 0.6f, -2}),
+             play(organ(), {0.4f, 0.7f, D4, 0.6f, -2}),
              play(drum(), {0.4f, 0.3f, A2, 0.6f, -5})},
-            0.61f,
+            0.56f,
             0.2f};
 }
 
@@ -220,43 +224,56 @@ Recipe mainGift() {
             0.35f};
 }
 
+/// The ticks, the moments and the music sit this much under the peaks that their recipes give, so that the
+/// busiest moment keeps its headroom: a clear with its praise and the confetti, a bomb and a thud in the
+/// frames before, the level-up half a second later, over the music's loudest point.
+constexpr float underTheEvents = 0.84f;
+
+Recipe underEvents(Recipe recipe) {
+    recipe.peak *= underTheEvents;
+    return recipe;
+}
+
 SoundClips makeClips() {
     SoundClips clips;
     const auto effect = [&](std::string name, Recipe recipe) {
         return clips.effects.emplace_back(makeClip(std::move(name), std::move(recipe)));
     };
-    clips.musicSound = makeClip("musicSound", music());
-    clips.buttonClickSound = effect("buttonClickSound", buttonClick());
+    const auto quieter = [&](std::string name, Recipe recipe) {
+        return effect(std::move(name), underEvents(std::move(recipe)));
+    };
+    clips.musicSound = makeClip("musicSound", underEvents(music()));
+    clips.buttonClickSound = quieter("buttonClickSound", buttonClick());
     clips.gameOverSound = effect("gameOverSound", gameOver());
     clips.adbreakSound = effect("adbreakSound", adBreak());
-    clips.blockPickSound = effect("blockPickSound", blockPick());
-    clips.blockPlacedSound = effect("blockPlacedSound", blockPlaced());
-    clips.blockReturnSound = effect("blockReturnSound", blockReturn());
-    clips.confettiSound = effect("confettiSound", confetti());
+    clips.blockPickSound = quieter("blockPickSound", blockPick());
+    clips.blockPlacedSound = quieter("blockPlacedSound", blockPlaced());
+    clips.blockReturnSound = quieter("blockReturnSound", blockReturn());
+    clips.confettiSound = quieter("confettiSound", confetti());
     clips.gameEndSound = effect("gameEndSound", gameEnd());
-    clips.gemSpendSound = effect("gemSpendSound", gemSpend());
-    clips.countDownSound = effect("countDownSound", countDown());
-    clips.sandThudSound = effect("sandThudSound", sandThud());
-    clips.matchSound = effect("matchSound", match());
-    clips.bombSound = effect("bombSound", bomb());
+    clips.gemSpendSound = quieter("gemSpendSound", gemSpend());
+    clips.countDownSound = quieter("countDownSound", countDown());
+    clips.sandThudSound = quieter("sandThudSound", sandThud());
+    clips.matchSound = quieter("matchSound", match());
+    clips.bombSound = quieter("bombSound", bomb());
     clips.reviveSound = effect("reviveSound", revive());
     clips.unlockSound = effect("unlockSound", unlock());
-    clips.popSound = effect("popSound", pop());
-    clips.matallicSound = effect("matallicSound", metallic());
+    clips.popSound = quieter("popSound", pop());
+    clips.matallicSound = quieter("matallicSound", metallic());
     clips.outOfMoveSound = effect("outOfMoveSound", outOfMove());
-    clips.playGameSound = effect("playGameSound", playGame());
-    clips.wandSound = effect("wandSound", wand());
-    clips.collectSound = effect("collectSound", gemCollect());
+    clips.playGameSound = quieter("playGameSound", playGame());
+    clips.wandSound = quieter("wandSound", wand());
+    clips.collectSound = quieter("collectSound", gemCollect());
     clips.topGiftSound = effect("topGiftSound", topGift());
     clips.mainGiftSound = effect("mainGiftSound", mainGift());
     for (const PraiseTune& tune : praiseTunes()) {
         const std::string name = fmt::format("comboClips{}", clips.comboClips.size());
-        clips.comboClips.push_back({effect(name, praise(tune.notes)), tune.volume});
+        clips.comboClips.push_back({quieter(name, praise(tune.notes)), tune.volume});
     }
     for (int step = 0; step < clearSteps; ++step) {
         // High notes seem louder, so each step is played a little softer.
         const float volume = 1 - 0.025f * static_cast<float>(step);
-        clips.newMatchClips.push_back({effect(fmt::format("newMatchClips{}", step), clearAt(step)), volume});
+        clips.newMatchClips.push_back({quieter(fmt::format("newMatchClips{}", step), clearAt(step)), volume});
     }
     return clips;
 }

@@ -3,6 +3,8 @@
 #include "engine/time/Tween.h"
 #include "foundation/dialogs/Messages.h"
 #include "foundation/prefs/PlayerPrefManager.h"
+#include "foundation/prefs/PrefKeys.h"
+#include "foundation/prefs/StoredValues.h"
 #include "foundation/state/Globals.h"
 #include "foundation/text/Texts.h"
 #include "meta/leaderboard/KnownRanks.h"
@@ -34,15 +36,18 @@ std::vector<LeaderBoard> storedRows(const std::string& key) {
     return appManager().getSavedLB(key).value_or(std::vector<LeaderBoard>());
 }
 
+/// The league is the players who installed around the time this player did, so it runs from the stored
+/// install date, not from the start of this run.
 DateTime getLeagueEndDt() {
-    return globals().installDt;
+    return getStoredDate(PrefKeys::installDt).value_or(clocks().now());
 }
 
 Contestant thisPlayer() {
+    const DateTime leagueEnd = getLeagueEndDt();
     return {.country = currentProfile().country,
             .bestScore = appManager().getUserMaxScore(),
-            .leagueStart = getLeagueStartDt(getLeagueEndDt(), clocks().now()),
-            .leagueEnd = getLeagueEndDt()};
+            .leagueStart = getLeagueStartDt(leagueEnd, clocks().now()),
+            .leagueEnd = leagueEnd};
 }
 
 LeaderBoard ownRow(std::int64_t playersAbove, int type) {

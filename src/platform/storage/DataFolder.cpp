@@ -2,11 +2,15 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <sys/file.h>
 
+#include "engine/core/Log.h"
 #include "platform/Platform.h"
+#include "platform/storage/Files.h"
 
 namespace pellora::platform {
 
@@ -45,6 +49,24 @@ void forEachEntry(const fs::path& folder, const Visit& visit) {
     }
 }
 
+/// A folder in a draft's place would block every write of its file. It may hold someone's files, so it is
+/// renamed rather than deleted.
+void moveAside(const fs::path& folder) {
+    std::error_code error;
+    for (int copy = 0; copy < 100; ++copy) {
+        const std::string number = copy == 0 ? "" : "." + std::to_string(copy);
+        const fs::path aside = folder.string() + Files::damagedSuffix + number;
+        if (fs::exists(fs::symlink_status(aside, error))) continue;
+        fs::rename(folder, aside, error);
+        if (!error) {
+            logWarning("{} was in the way of a draft and is kept aside as {}", folder.string(),
+                       aside.string());
+            return;
+        }
+    }
+    logWarning("Cannot move {} out of the way of its file's writes: {}", folder.string(), error.message());
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& wanted)
@@ -78,12 +100,19 @@ void DataFolder::requireReadable() const {
 }
 
 void DataFolder::removeLeftovers() const {
-    forEachEntry(path_, [](const fs::path& entry) {
-        std::error_code ignored;
-        if (entry.extension() == ".tmp" && !fs::is_directory(fs::symlink_status(entry, ignored))) {
-            fs::remove(entry, ignored);
-        }
+    // Gathered first: moving a folder aside while the walk is inside it would lose the walk's place.
+    std::vector<fs::path> drafts;
+    forEachEntry(path_, [&](const fs::path& entry) {
+        if (entry.extension() == ".tmp") drafts.push_back(entry);
     });
+    for (const fs::path& draft : drafts) {
+        std::error_code ignored;
+        if (fs::is_directory(fs::symlink_status(draft, ignored))) {
+            moveAside(draft);
+        } else {
+            fs::remove(draft, ignored);
+        }
+    }
 }
 
 }  // namespace pellora::platform

@@ -19,7 +19,8 @@ public:
     /// Every file and sub-folder, one level down, must be readable by this user: a file that is not could
     /// only be replaced, and so lost. What is not a regular file is left to the reader, which keeps it aside.
     void requireReadable() const;
-    /// Deletes the drafts of writes that a kill cut short ("gamedata.sav.tmp"), one level down.
+    /// Deletes the drafts of writes that a kill cut short ("gamedata.sav.tmp"), one level down, and whatever
+    /// else is in a draft's place; a folder there is kept aside as "gamedata.sav.tmp.damaged".
     void removeLeftovers() const;
 
 private:

@@ -31,13 +31,16 @@ Sqlite::Value column(sqlite3_stmt* statement, int index) {
     return std::string(text, sqlite3_column_bytes(statement, index));
 }
 
+/// The files that SQLite keeps beside a database, by the endings of their names.
+constexpr const char* companions[] = {"-wal", "-shm", "-journal"};
+
 /// The journal goes with the file, under the name at which a repair tool looks for it.
 void keepAside(const fs::path& file) {
     const std::string aside = file.string() + Files::damagedSuffix;
     std::error_code error;
     fs::rename(file, aside, error);
     if (error) throw SqliteError("it is damaged and cannot be kept aside: " + error.message(), false);
-    for (const char* companion : {"-wal", "-shm"}) {
+    for (const char* companion : companions) {
         fs::remove(aside + companion, error);
         fs::rename(file.string() + companion, aside + companion, error);
     }
@@ -51,6 +54,16 @@ Sqlite::Sqlite(const fs::path& file) : connection_(nullptr, sqlite3_close) {
     const fs::file_status kind = fs::status(file, error);
     if (fs::exists(kind) && !fs::is_regular_file(kind) && !fs::is_directory(kind)) {
         throw SqliteError("it is not a regular file", true);
+    }
+    // SQLite would only call these a disk I/O error of the database. They are not damage of the database
+    // either: keeping it aside would lose what it holds.
+    for (const char* companion : companions) {
+        const fs::path beside = file.string() + companion;
+        const fs::file_status besideKind = fs::status(beside, error);
+        if (fs::is_directory(besideKind)) throw SqliteError("it is a folder", beside);
+        if (fs::exists(besideKind) && !fs::is_regular_file(besideKind)) {
+            throw SqliteError("it is not a regular file", beside);
+        }
     }
     sqlite3* opened = nullptr;
     const int status = sqlite3_open(file.c_str(), &opened);

@@ -23,11 +23,16 @@ class SqliteError : public std::runtime_error {
 public:
     SqliteError(const std::string& message, bool damaged, std::optional<WriteTrouble> trouble = {})
         : std::runtime_error(message), damaged(damaged), trouble(trouble) {}
+    /// For a fault in one of the files that SQLite keeps beside the database.
+    SqliteError(const std::string& message, std::filesystem::path companion)
+        : std::runtime_error(message), damaged(false), companion(std::move(companion)) {}
 
     /// The fault lies in the file's content, not in the disk or a lock.
     bool damaged;
     /// Set when the disk refused to take a change; none for damage, locks and our own mistakes.
     std::optional<WriteTrouble> trouble;
+    /// The journal or shared-memory file at fault; empty when it is the database file itself.
+    std::filesystem::path companion;
 };
 
 /// One connection, in WAL mode: a commit survives a kill without waiting for the disk. For one thread at a

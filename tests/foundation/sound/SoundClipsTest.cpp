@@ -47,7 +47,7 @@ TEST_F(SoundClipsTest, TheMusicStaysSoftAndLoopsWithoutAGapOrAClick) {
     std::vector<float> heard;
     for (double time = 0; time < source.clip->seconds + 1; time += 0.25) {
         const std::vector<float> stretch = listenFor(0.25);
-        ASSERT_GT(peakOf(stretch), 0.02f) << time;
+        ASSERT_GT(peakOf(stretch), 0.016f) << time;
         heard.insert(heard.end(), stretch.begin(), stretch.end());
     }
     EXPECT_LT(peakOf(heard), 0.3f);

@@ -116,6 +116,7 @@ protected:
 
 constexpr double bandGap = 3;
 constexpr double widestBand = 3;
+constexpr double centreTolerance = 1.5;
 constexpr double overTheMusic = 6;
 const double highestPeak = std::pow(10, -1.0 / 20);
 
@@ -153,25 +154,42 @@ TEST(Loudness, WeighsWithTheMetersFiltersAtOurRate) {
     expectFilter(Biquad::lowCut(), {1, -2, 1, -1.9891696736297957, 0.9891990357870394});
 }
 
-TEST_F(SoundMixTest, EachBandIsEvenAndTheBandsStandApartOverTheMusic) {
+TEST_F(SoundMixTest, EachBandIsEvenAtItsLevelAndTheBandsStandApartOverTheMusicAlsoOnAPhone) {
     const std::vector<Heard> heard = heardEffects();
     // A new effect must be given a band here.
     for (const Clip& clip : soundClips().effects) {
         EXPECT_NE(std::ranges::find(heard, clip->name, &Heard::name), heard.end()) << clip->name;
     }
-    std::map<Band, std::pair<double, double>> ranges;
-    for (const Heard& one : heard) {
-        auto [range, added] = ranges.try_emplace(one.band, one.loudness, one.loudness);
-        range->second.first = std::min(range->second.first, one.loudness);
-        range->second.second = std::max(range->second.second, one.loudness);
+    // The levels that the clips are made for: the middle of each band's range.
+    const std::map<Band, double> statedCentres{
+        {Band::Tick, -27.5}, {Band::Moment, -22}, {Band::Event, -14.25}};
+    for (const bool onAPhone : {false, true}) {
+        SCOPED_TRACE(onAPhone ? "on a phone" : "as played");
+        const auto loudness = [onAPhone](const std::vector<float>& samples) {
+            return loudnessOf(onAPhone ? throughPhoneSpeaker(samples) : samples);
+        };
+        std::map<Band, std::pair<double, double>> ranges;
+        for (const Heard& one : heard) {
+            const double level = onAPhone ? loudness(one.samples) : one.loudness;
+            auto [range, added] = ranges.try_emplace(one.band, level, level);
+            range->second.first = std::min(range->second.first, level);
+            range->second.second = std::max(range->second.second, level);
+        }
+        ASSERT_EQ(ranges.size(), 3);
+        for (const auto& [band, range] : ranges) {
+            SCOPED_TRACE(static_cast<int>(band));
+            EXPECT_LE(range.second - range.first, widestBand);
+            const double centre = (range.first + range.second) / 2;
+            if (!onAPhone) {
+                EXPECT_NEAR(centre, statedCentres.at(band), centreTolerance);
+            }
+            RecordProperty(fmt::format("band{}{}", static_cast<int>(band), onAPhone ? "Phone" : ""),
+                           fmt::format("{:.2f} to {:.2f}", range.first, range.second));
+        }
+        EXPECT_GE(ranges[Band::Moment].first - ranges[Band::Tick].second, bandGap);
+        EXPECT_GE(ranges[Band::Event].first - ranges[Band::Moment].second, bandGap);
+        EXPECT_GE(ranges[Band::Tick].first - loudness(music()), overTheMusic);
     }
-    ASSERT_EQ(ranges.size(), 3);
-    for (const auto& [band, range] : ranges) {
-        EXPECT_LE(range.second - range.first, widestBand) << static_cast<int>(band);
-    }
-    EXPECT_GE(ranges[Band::Moment].first - ranges[Band::Tick].second, bandGap);
-    EXPECT_GE(ranges[Band::Event].first - ranges[Band::Moment].second, bandGap);
-    EXPECT_GE(ranges[Band::Tick].first - loudnessOf(music()), overTheMusic);
 }
 
 TEST_F(SoundMixTest, TheBombIsAtLeastAsLoudAsAnyClearAlsoOnAPhone) {
@@ -190,37 +208,70 @@ TEST_F(SoundMixTest, TheBombIsAtLeastAsLoudAsAnyClearAlsoOnAPhone) {
     EXPECT_EQ(clears, std::ssize(soundClips().newMatchClips));
 }
 
-TEST_F(SoundMixTest, NoClipAndNotTheBusiestMixPeaksNearFullScale) {
+TEST_F(SoundMixTest, NoClipAndNotTheBusiestMomentPeaksNearFullScale) {
     const std::vector<Heard> heard = heardEffects();
     for (const Heard& one : heard) EXPECT_LT(peakOf(one.samples), highestPeak) << one.name;
     EXPECT_LT(peakOf(music()), highestPeak);
 
-    // A bomb goes off as a piece lands, clears a region and crosses a level, and the music's loudest moment
-    // may fall anywhere under them.
     const auto heardAs = [&heard](const std::string& name) -> const std::vector<float>& {
         const auto one = std::ranges::find(heard, name, &Heard::name);
         static const std::vector<float> none;
         EXPECT_NE(one, heard.end()) << name;
         return one != heard.end() ? one->samples : none;
     };
-    for (int clear = 0; clear < std::ssize(soundClips().newMatchClips); ++clear) {
-        std::vector<float> mix;
-        const std::array<std::string, 4> atOnce{"bombSound", "sandThudSound",
-                                                fmt::format("newMatchClips{}", clear), "confettiSound"};
-        for (const std::string& name : atOnce) {
-            const std::vector<float>& samples = heardAs(name);
-            mix.resize(std::max(mix.size(), samples.size()));
-            for (size_t i = 0; i < samples.size(); ++i) mix[i] += samples[i];
+    const auto addAt = [](std::vector<float>& mix, const std::vector<float>& samples, size_t start) {
+        mix.resize(std::max(mix.size(), start + samples.size()));
+        for (size_t i = 0; i < samples.size(); ++i) mix[start + i] += samples[i];
+    };
+    // A clear of every third combo comes with its praise, and may cross a level: the confetti starts with
+    // them, and the level-up follows 30 frames later. The bomb and the landing piece's thud that led to
+    // it come at any frame of the half second before, and the music's loudest moment may fall anywhere.
+    const auto frame = static_cast<size_t>(std::lround(sampleRate * frameSeconds));
+    constexpr int framesBefore = 30;
+    constexpr int framesApart = 2;
+    const size_t clearAt = framesBefore * frame;
+    std::vector<std::vector<float>> leadIns;
+    for (int bomb = 0; bomb <= framesBefore; bomb += framesApart) {
+        for (int thud = 0; thud <= framesBefore; thud += framesApart) {
+            std::vector<float>& leadIn = leadIns.emplace_back();
+            addAt(leadIn, heardAs("bombSound"), clearAt - bomb * frame);
+            addAt(leadIn, heardAs("sandThudSound"), clearAt - thud * frame);
         }
-        EXPECT_LT(peakOf(mix) + peakOf(music()), highestPeak) << clear;
     }
+    const int lastClear = static_cast<int>(soundClips().newMatchClips.size()) - 1;
+    float loudest = 0;
+    for (const int clear : {3, 6, lastClear}) {
+        for (int praise = 0; praise < std::ssize(soundClips().comboClips); ++praise) {
+            std::vector<float> moment;
+            addAt(moment, heardAs(fmt::format("newMatchClips{}", clear)), clearAt);
+            addAt(moment, heardAs(fmt::format("comboClips{}", praise)), clearAt);
+            addAt(moment, heardAs("confettiSound"), clearAt);
+            addAt(moment, heardAs("unlockSound"), clearAt + framesBefore * frame);
+            float peak = peakOf(moment);
+            for (const std::vector<float>& leadIn : leadIns) {
+                moment.resize(std::max(moment.size(), leadIn.size()));
+                for (size_t i = 0; i < leadIn.size(); ++i)
+                    peak = std::max(peak, std::abs(leadIn[i] + moment[i]));
+            }
+            loudest = std::max(loudest, peak + peakOf(music()));
+            EXPECT_LT(peak + peakOf(music()), highestPeak) << "clear " << clear << ", praise " << praise;
+        }
+    }
+    RecordProperty("busiestPeakDbfs", fmt::format("{:.2f}", decibelsOf(loudest)));
 }
 
 TEST(SoundColours, SoundsThatMeanDifferentThingsDoNotSoundAlike) {
     constexpr double alike = 0.85;
     const SoundClips& clips = soundClips();
-    EXPECT_LT(similarityOf(rendered(clips.gemSpendSound), rendered(clips.newMatchClips[7].clip)), alike);
-    EXPECT_LT(similarityOf(rendered(clips.countDownSound), rendered(clips.buttonClickSound)), alike);
+    std::vector<std::pair<Clip, Clip>> apart{{clips.gemSpendSound, clips.newMatchClips[7].clip},
+                                             {clips.countDownSound, clips.buttonClickSound},
+                                             {clips.bombSound, clips.sandThudSound}};
+    // A game's start is soon followed by its first clears.
+    for (const AudioClipData& clear : clips.newMatchClips)
+        apart.emplace_back(clips.playGameSound, clear.clip);
+    for (const auto& [one, other] : apart) {
+        EXPECT_LT(similarityOf(rendered(one), rendered(other)), alike) << one->name << " and " << other->name;
+    }
     // The measure itself: neighbouring clears are of a kind.
     EXPECT_GT(similarityOf(rendered(clips.newMatchClips[3].clip), rendered(clips.newMatchClips[4].clip)),
               alike);

@@ -1,4 +1,6 @@
 #include "foundation/prefs/PlayerPrefManager.h"
+#include "foundation/prefs/PrefKeys.h"
+#include "foundation/prefs/StoredValues.h"
 #include "foundation/screens/ScreenData.h"
 #include "meta/leaderboard/KnownRanks.h"
 #include "meta/leaderboard/LeaderBoardScreens.h"
@@ -70,6 +72,32 @@ protected:
         EXPECT_EQ(listedNames(), "Early YOU Last ");
     }
 
+    /// A player who installed on 29 January and plays on 10 March, 40 days on, has the league of everyone
+    /// who installed in the 30 days up to their own install day, and is ranked among them alone.
+    void expectTheLeagueOfAnEarlyInstall() {
+        setStoredDate(PrefKeys::installDt, DateTime::of(2025, 1, 29, 9));
+        start();
+        const std::pair<const char*, const char*> installedBy[] = {{"Before", "2024-12-29 23:59:59"},
+                                                                   {"FirstDay", "2024-12-30 00:00:00"},
+                                                                   {"SameDay", "2025-01-29 23:59:59"},
+                                                                   {"After", "2025-01-30 00:00:00"},
+                                                                   {"Today", "2025-03-10 08:00:00"}};
+        int score = 900;
+        for (const auto& [name, installed] : installedBy)
+            addPlayer(name, score -= 50, {{"installDt", installed}});
+        open();
+        EXPECT_EQ(listedNames(), "FirstDay SameDay YOU ");
+        pressBack();
+        runSeconds(1);
+
+        for (int number = 0; number < 100; ++number) {
+            addPlayer(fmt::format("P{}", number), 1000 + number, {{"installDt", "2025-01-10 10:00:00"}});
+        }
+        profile().maxScore = 501;
+        open();
+        EXPECT_TRUE(showsText("Rank: 103")) << "The hundred, FirstDay and SameDay";
+    }
+
     void open(const LeaderboardData& data = {.leaderboardType = GROUP}) {
         push(data);
         runSeconds(3);
@@ -103,6 +131,10 @@ TEST_F(LeaderBoardScreenTest, EachBoardListsItsOwnMembers) {
 
     expectEachBoardListsItsOwnMembers();
     EXPECT_FALSE(isVisible("#own-rank"));
+}
+
+TEST_F(LeaderBoardScreenTest, TheLeagueRunsFromTheInstallDate) {
+    expectTheLeagueOfAnEarlyInstall();
 }
 
 TEST_F(LeaderBoardScreenTest, ABoardOfThePlayerAloneSaysSoUnderTheRow) {
@@ -339,6 +371,10 @@ TEST_F(SharedLeaderBoardScreenTest, EachBoardListsItsOwnMembersAndCountsTheRank)
     open({.leaderboardType = GLOBAL});
     EXPECT_TRUE(showsText("Rank: 103")) << "The crowd, Early and First";
     EXPECT_EQ(server.document(platform::profileCollection, profile().userId)["maxScore"], 501);
+}
+
+TEST_F(SharedLeaderBoardScreenTest, TheLeagueRunsFromTheInstallDate) {
+    expectTheLeagueOfAnEarlyInstall();
 }
 
 }  // namespace
