@@ -39,7 +39,8 @@ DateTime getLeagueEndDt() {
 }
 
 Contestant thisPlayer() {
-    return {.country = currentProfile().country,
+    return {.userId = currentProfile().userId,
+            .country = currentProfile().country,
             .bestScore = appManager().getUserMaxScore(),
             .leagueStart = getLeagueStartDt(getLeagueEndDt(), clocks().now()),
             .leagueEnd = getLeagueEndDt()};
