@@ -21,7 +21,8 @@ TEST(Limits, AFullQueueIsRefusedAtOnceWhileTheDatabaseIsBusy) {
             }));
         }
         // Both are with the server: one at the database, one in the queue.
-        while (serverSessions(server.database(), "active") < 1) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        while (serverSessions(server.database(), "active") < 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
         const Reply refused = post(server.url(), "profile/read", Player{"late"}.proof());

@@ -32,11 +32,14 @@ TEST(Refusals, BadRequestsAreRefusedAndChangeNothing) {
         {"not an object", "profile/read", "[" + ann.proof().dump() + "]", 400},
         {"not JSON", "profile/read", "{\"player\": \"ann\",", 400},
         {"two values", "profile/read", ann.proof().dump() + " {}", 400},
-        {"invalid UTF-8", "profile/save", "{\"profile\":{\"userId\":\"ann\",\"firstName\":\"\xC3\x28\"}," + proof, 400},
-        {"a lone surrogate", "profile/save", "{\"profile\":{\"userId\":\"ann\",\"firstName\":\"\\ud800\"}," + proof, 400},
+        {"invalid UTF-8", "profile/save",
+         "{\"profile\":{\"userId\":\"ann\",\"firstName\":\"\xC3\x28\"}," + proof, 400},
+        {"a lone surrogate", "profile/save",
+         "{\"profile\":{\"userId\":\"ann\",\"firstName\":\"\\ud800\"}," + proof, 400},
         {"NaN", "profile/save", "{\"profile\":{\"userId\":\"ann\",\"maxScore\":NaN}," + proof, 400},
         {"Infinity", "profile/save", "{\"profile\":{\"userId\":\"ann\",\"maxScore\":Infinity}," + proof, 400},
-        {"a number too large", "profile/save", "{\"profile\":{\"userId\":\"ann\",\"maxScore\":1e999}," + proof, 400},
+        {"a number too large", "profile/save",
+         "{\"profile\":{\"userId\":\"ann\",\"maxScore\":1e999}," + proof, 400},
         {"nested too deep", "feedback/save", "{\"feedback\":{\"a\":" + nested(15) + "}," + proof, 400},
         {"a field twice", "profile/read", "{\"player\":\"bob\"," + proof, 400},
         {"a field twice deep down", "feedback/save", "{\"feedback\":{\"a\":1,\"a\":2}," + proof, 400},
@@ -48,9 +51,9 @@ TEST(Refusals, BadRequestsAreRefusedAndChangeNothing) {
         {"a short secret", "profile/read", R"({"player":"ann","secret":"short"})", 400},
         {"a NUL in the id", "profile/read", "{\"player\":\"ann\\u0000x\"," + secret + "}", 400},
         {"a player without a secret", "board", R"({"versioned":true,"limit":5,"player":"ann"})", 400},
-        {"a profile of another player", "profile/save", Player{"ann"}.profile(1, {{"userId", "bob"}}).dump(), 400},
-        {"a document the database refuses", "profile/save",
-         ann.profile(1, {{"maxScore", -5}}).dump(), 400},
+        {"a profile of another player", "profile/save", Player{"ann"}.profile(1, {{"userId", "bob"}}).dump(),
+         400},
+        {"a document the database refuses", "profile/save", ann.profile(1, {{"maxScore", -5}}).dump(), 400},
         {"a wrong secret", "profile/save", Player{"ann", std::string(40, 'x')}.profile(9).dump(), 401},
     };
     for (const BadRequest& each : cases) {
@@ -67,15 +70,17 @@ TEST(Refusals, BadRequestsAreRefusedAndChangeNothing) {
 TEST(Refusals, ABodyOver16KBIsRefusedBeforeItIsRead) {
     GameServer server;
     const Player ann{"ann"};
-    const std::string headers = "POST /v1/feedback/save HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
+    const std::string headers =
+        "POST /v1/feedback/save HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n";
     // Declared too large: refused without waiting for a byte of it.
     EXPECT_EQ(sendSlowly(server.port(), {headers + "Content-Length: 16385\r\n\r\n"}, {}), 413);
 
     // Sent in chunks without a length: refused once it passes the limit.
     const std::string big = ann.with({{"feedback", {{"text", std::string(17000, 'a')}}}}).dump();
     const std::string chunk = fmt::format("{:x}\r\n{}\r\n", big.size(), big);
-    const int chunked = sendSlowly(server.port(), {headers + "Transfer-Encoding: chunked\r\n\r\n", chunk, "0\r\n\r\n"},
-                                   std::chrono::milliseconds(50));
+    const int chunked =
+        sendSlowly(server.port(), {headers + "Transfer-Encoding: chunked\r\n\r\n", chunk, "0\r\n\r\n"},
+                   std::chrono::milliseconds(50));
     EXPECT_TRUE(chunked == 413 || chunked == 0) << chunked;
 
     const std::string fits = ann.with({{"feedback", {{"text", std::string(16000, 'a')}}}}).dump();
@@ -93,7 +98,8 @@ TEST(Refusals, ABodyThatArrivesTooSlowlyIsRefused) {
     // Still coming when its time is up: cut off.
     EXPECT_EQ(sendSlowly(server.port(), {headers, body.substr(0, 10), body.substr(10)}, slowly), 0);
     // On time: served.
-    EXPECT_EQ(sendSlowly(server.port(), {headers, body.substr(0, 10), body.substr(10)}, std::chrono::milliseconds(50)),
+    EXPECT_EQ(sendSlowly(server.port(), {headers, body.substr(0, 10), body.substr(10)},
+                         std::chrono::milliseconds(50)),
               200);
 }
 

@@ -9,9 +9,9 @@
 #include <httplib.h>
 #include <libpq-fe.h>
 #include <netinet/in.h>
+#include <nlohmann/json.hpp>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <nlohmann/json.hpp>
 
 #include "support/GameServer.h"
 
@@ -91,7 +91,8 @@ inline int sendSlowly(int port, const std::vector<std::string>& parts, std::chro
 /// Holds every document of the database locked while it lives, so that each request waits.
 class TableLock {
 public:
-    explicit TableLock(const PostgresServer& database) : connection_(PQconnectdb(database.ownerUrl().c_str())) {
+    explicit TableLock(const PostgresServer& database)
+        : connection_(PQconnectdb(database.ownerUrl().c_str())) {
         PQclear(PQexec(connection_, "BEGIN; LOCK TABLE pellora.documents IN ACCESS EXCLUSIVE MODE"));
     }
     ~TableLock() { PQfinish(connection_); }

@@ -34,6 +34,8 @@ struct GameServerOptions {
     int processes = 1;
     /// Settings of the database server, each "name=value".
     std::vector<std::string> databaseSettings;
+    /// Gives the servers a streaming replica of the database for their board reads.
+    bool replica = false;
 };
 
 /// Starts a PostgreSQL server set up as its owner sets it up, then one or more `pellora-server` processes
@@ -65,8 +67,10 @@ public:
     pid_t pid(int process = 0) const { return processes_.at(process).pid; }
 
     PostgresServer& database() { return database_; }
+    /// Only with `Options::replica`.
+    PostgresServer& replica() { return *replica_; }
     /// The login that the server connects with, as libpq takes it.
-    std::string databaseUrl() const { return database_.directUrl(); }
+    std::string databaseUrl() const { return database_.url(); }
 
     /// What the process wrote on standard error so far.
     std::string log(int process = 0) const { return readFile(logOf(process)); }
@@ -175,6 +179,7 @@ private:
 
     Options options_;
     PostgresServer database_;
+    std::unique_ptr<PostgresServer> replica_;
     TempFolder folder_;
     int passwords_ = 0;
     std::vector<Process> processes_;
