@@ -3,7 +3,7 @@
 #include "board/progress/MilestoneManager.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/UIGlobals.h"
-#include "support/PostgresServer.h"
+#include "support/GameServer.h"
 #include "support/ServicesTest.h"
 
 namespace pellora {
@@ -194,7 +194,7 @@ TEST_F(EngagementTest, AnUnreadableGiftIsNoneAndAFailedReadIsNotAnswered) {
     EXPECT_EQ(hasGift(), std::nullopt);
 }
 
-enum class Store { CloudDb, Postgres };
+enum class Store { CloudDb, GameServer };
 
 /// A gift is a document that anyone who reaches the database may have written.
 class StrangersGiftTest : public EngagementTest, public testing::WithParamInterface<Store> {
@@ -208,15 +208,15 @@ protected:
     }
 
     /// On a shared server only its owner can leave a gift.
-    void leaveGift(const nlohmann::json& gift) const {
+    void leaveGift(const nlohmann::json& gift) {
         if (!server) return EngagementTest::leaveGift(gift);
-        server->ownerValue(
+        server->database().ownerValue(
             "INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, $2) "
             "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body",
             {profile().userId.str(), gift.dump()});
     }
 
-    std::optional<PostgresServer> server;
+    std::optional<GameServer> server;
 };
 
 TEST_P(StrangersGiftTest, OnlyWholeAmountsFromZeroUpAreGranted) {
@@ -254,9 +254,9 @@ TEST_P(StrangersGiftTest, OnlyWholeAmountsFromZeroUpAreGranted) {
     EXPECT_EQ(DatabaseManager::GetUserProfile()->maxScore, 2'147'483'647);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStores, StrangersGiftTest, testing::Values(Store::CloudDb, Store::Postgres),
+INSTANTIATE_TEST_SUITE_P(BothStores, StrangersGiftTest, testing::Values(Store::CloudDb, Store::GameServer),
                          [](const auto& info) {
-                             return info.param == Store::CloudDb ? "CloudDb" : "Postgres";
+                             return info.param == Store::CloudDb ? "CloudDb" : "GameServer";
                          });
 
 }  // namespace

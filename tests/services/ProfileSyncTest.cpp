@@ -3,7 +3,7 @@
 #include "platform/location/IpLocation.h"
 #include "services/backend/BackendManager.h"
 #include "services/profile/PushNotificationsManager.h"
-#include "support/PostgresServer.h"
+#include "support/GameServer.h"
 #include "support/ServicesTest.h"
 
 namespace pellora {
@@ -191,7 +191,7 @@ TEST_F(ProfileSyncTest, TheLocationReplyDecidesTheCountryAndThePrivacyRules) {
 }
 
 TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
-    const PostgresServer server;
+    GameServer server;
     const TempFolder otherFolder;
     const auto swapFolders = [&] {
         stopEngine();
@@ -210,7 +210,7 @@ TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
         writeNow();
         // Requests are served in order, so the write is made once this is answered.
         answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
-        EXPECT_EQ(server.document(profiles, profile().userId)["maxScore"], best);
+        EXPECT_EQ(server.database().document(profiles, profile().userId)["maxScore"], best);
         return profile().userId.str();
     };
 
@@ -218,14 +218,14 @@ TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
     swapFolders();
     const std::string second = play(200);
     ASSERT_NE(first, second);
-    EXPECT_EQ(server.document(profiles, first)["maxScore"], 100);
+    EXPECT_EQ(server.database().document(profiles, first)["maxScore"], 100);
     swapFolders();
     ASSERT_EQ(play(100), first);
-    EXPECT_EQ(server.document(profiles, second)["maxScore"], 200);
+    EXPECT_EQ(server.database().document(profiles, second)["maxScore"], 200);
 }
 
 TEST_F(ProfileSyncTest, AGameThatTakesAnotherPlayersIdChangesNothingOfTheirs) {
-    const PostgresServer server;
+    GameServer server;
     writeSettings({{"cloudUrl", server.url()}});
     restart();
     startServices();
@@ -233,10 +233,10 @@ TEST_F(ProfileSyncTest, AGameThatTakesAnotherPlayersIdChangesNothingOfTheirs) {
     writeNow();
     answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
     const std::string victim = profile().userId.str();
-    const nlohmann::json theirs = server.document(profiles, victim);
+    const nlohmann::json theirs = server.database().document(profiles, victim);
     ASSERT_EQ(theirs["maxScore"], 300);
-    server.ownerValue(R"(INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, '{"coins": 500}'))",
-                      {victim});
+    server.database().ownerValue(
+        R"(INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, '{"coins": 500}'))", {victim});
 
     // The same id, from a game that does not hold its secret.
     stopEngine();
@@ -258,8 +258,8 @@ TEST_F(ProfileSyncTest, AGameThatTakesAnotherPlayersIdChangesNothingOfTheirs) {
     EXPECT_THAT(removals, ElementsAre(Constants::Failure));
     EXPECT_EQ(giftShown, std::nullopt) << "A gift that cannot be read is not offered";
     EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, gems);
-    EXPECT_EQ(server.document(profiles, victim), theirs);
-    EXPECT_EQ(server.document("UserDataRestore", victim), (nlohmann::json{{"coins", 500}}));
+    EXPECT_EQ(server.database().document(profiles, victim), theirs);
+    EXPECT_EQ(server.database().document("UserDataRestore", victim), (nlohmann::json{{"coins", 500}}));
 }
 
 }  // namespace
