@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/cloud/server/ServerCloud.h"
 #include "platform/location/IpLocation.h"
 #include "services/backend/BackendManager.h"
 #include "services/profile/PushNotificationsManager.h"
@@ -260,6 +261,58 @@ TEST_F(ProfileSyncTest, AGameThatTakesAnotherPlayersIdChangesNothingOfTheirs) {
     EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, gems);
     EXPECT_EQ(server.database().document(profiles, victim), theirs);
     EXPECT_EQ(server.database().document("UserDataRestore", victim), (nlohmann::json{{"coins", 500}}));
+}
+
+TEST_F(ProfileSyncTest, ADatabaseAddressIsRefusedWithOneLineAndTheBoardsStayOnTheDevice) {
+    for (const char* url : {"postgresql://me:hunter2@127.0.0.1/db", "postgres://me:hunter2@db.example.com/db",
+                            "http://me:hunter2@play.example.com"}) {
+        writeSettings({{"cloudUrl", url}});
+        testing::internal::CaptureStderr();
+        restart();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_THAT(said, testing::HasSubstr("docs/outside-services.md"));
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr("hunter2")));
+
+        startServices();
+        writeNow();
+        answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
+        EXPECT_EQ(ownDocument()["userId"], profile().userId.str()) << "Written to cloud.db";
+    }
+}
+
+TEST_F(ProfileSyncTest, ACopyOfTheDataFolderCannotTakeTheGiftAgain) {
+    GameServer server;
+    writeSettings({{"cloudUrl", server.url()}});
+    restart();
+    startServices();
+    writeNow();
+    answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
+    const std::string player = profile().userId.str();
+    const nlohmann::json gift{{"coins", 500}};
+    server.database().ownerValue("INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, $2)",
+                                 {player, gift.dump()});
+
+    std::optional<bool> offered;
+    appManager().GetDataRestoreStatus(appOwner(), [&](bool available) { offered = available; });
+    ASSERT_TRUE(runUntil([&] { return offered.has_value(); }));
+    ASSERT_TRUE(*offered);
+    // In the same second, a copy of this data folder on another device takes it.
+    std::filesystem::copy_file(dataDir() / "cloud-keys.json", dataDir() / "copy-keys.json");
+    platform::ServerCloud copy(server.url(), dataDir() / "copy-keys.json");
+    const nlohmann::json taken{
+        {"coins", -100}, {"maxExp", -100}, {"isAdFree", -100}, {"gameRestore", -100}, {"score", -100}};
+    ASSERT_TRUE(
+        answerTo<platform::Outcome>(copy, &platform::Cloud::commit,
+                                    platform::WriteBatch().replace("UserDataRestore", player, gift, taken))
+            .ok());
+
+    const int gems = profile().currency;
+    std::optional<bool> granted;
+    appManager().ApplyDataRestore(appOwner(), [&](bool given) { granted = given; });
+    ASSERT_TRUE(runUntil([&] { return granted.has_value(); }));
+    EXPECT_FALSE(*granted);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, gems);
 }
 
 }  // namespace
