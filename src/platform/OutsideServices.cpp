@@ -1,6 +1,6 @@
 #include "platform/OutsideServices.h"
 
-#include <cstdio>
+#include <fmt/core.h>
 
 #include "platform/Settings.h"
 #include "platform/accounts/NoAccount.h"
@@ -27,11 +27,11 @@ void connectCloud() {
         return;
     }
     if (!url.empty()) {
-        // Never quoted: an address of a database may hold its password.
-        std::fputs(
-            "cloudUrl must be the game server's https:// address (see docs/outside-services.md); "
-            "the leaderboards are this device's own until then\n",
-            stderr);
+        // Said whether or not the log is on, and without the address, which may hold a database's password.
+        fmt::print(
+            stderr,
+            "pellora: cloudUrl must be the game server's https:// address (see docs/outside-services.md); "
+            "the leaderboards stay on this device until then\n");
     }
     connectPort<Cloud, SqlCloud>(std::make_unique<SqliteDatabase>(files().path("cloud.db")),
                                  std::make_unique<TableDocuments>());
