@@ -9,7 +9,6 @@
 #include <vector>
 
 struct pg_conn;
-struct pg_cancel;
 
 namespace pellora::server {
 
@@ -61,15 +60,14 @@ public:
     std::vector<Row> run(const std::string& sql, const std::vector<Value>& parameters,
                          Clock::time_point deadline);
 
-    /// False after a failure that left the connection in an unknown state.
-    bool healthy() const;
+    /// False after a failure that left the connection in an unknown state, or once the server has hung up.
+    bool healthy();
 
 private:
     void waitForResult(Clock::time_point deadline);
     void cancel();
 
     pg_conn* connection_ = nullptr;
-    pg_cancel* cancel_ = nullptr;
     bool broken_ = false;
 };
 
