@@ -1,10 +1,11 @@
 #include "platform/OutsideServices.h"
 
+#include <fmt/core.h>
+
 #include "platform/Settings.h"
 #include "platform/accounts/NoAccount.h"
 #include "platform/ads/SampleAds.h"
-#include "platform/cloud/sql/PlayerDocuments.h"
-#include "platform/cloud/sql/PostgresDatabase.h"
+#include "platform/cloud/server/ServerCloud.h"
 #include "platform/cloud/sql/SqlCloud.h"
 #include "platform/cloud/sql/SqliteDatabase.h"
 #include "platform/cloud/sql/TableDocuments.h"
@@ -20,13 +21,20 @@ namespace pellora::platform {
 namespace {
 
 void connectCloud() {
-    if (settings().cloudUrl.empty()) {
-        connectPort<Cloud, SqlCloud>(std::make_unique<SqliteDatabase>(files().path("cloud.db")),
-                                     std::make_unique<TableDocuments>());
-    } else {
-        connectPort<Cloud, SqlCloud>(std::make_unique<PostgresDatabase>(settings().cloudUrl),
-                                     std::make_unique<PlayerDocuments>(files().path(playerKeysFile)));
+    const std::string& url = settings().cloudUrl;
+    if (!url.empty() && isGameServerUrl(url)) {
+        connectPort<Cloud, ServerCloud>(url, files().path(playerKeysFile));
+        return;
     }
+    if (!url.empty()) {
+        // Said whether or not the log is on, and without the address, which may hold a database's password.
+        fmt::print(
+            stderr,
+            "pellora: cloudUrl must be the game server's https:// address (see docs/outside-services.md); "
+            "the leaderboards stay on this device until then\n");
+    }
+    connectPort<Cloud, SqlCloud>(std::make_unique<SqliteDatabase>(files().path("cloud.db")),
+                                 std::make_unique<TableDocuments>());
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "board/progress/MilestoneManager.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/state/UIGlobals.h"
-#include "support/PostgresServer.h"
+#include "support/GameServer.h"
 #include "support/ServicesTest.h"
 
 namespace pellora {
@@ -25,6 +25,15 @@ protected:
         appManager().GetDataRestoreStatus(asking, [&](bool available) { answer = available; });
         runFrames(3);
         return answer;
+    }
+
+    /// Whether the gift found was granted.
+    static bool applyGift() {
+        const Scope asking;
+        std::optional<bool> granted;
+        appManager().ApplyDataRestore(asking, [&](bool given) { granted = given; });
+        EXPECT_TRUE(runUntil([&] { return granted.has_value(); }));
+        return granted.value_or(false);
     }
 
     AppManager& app = appManager();
@@ -134,10 +143,14 @@ TEST_F(EngagementTest, AGiftIsGrantedOnceAndNeverLowersAScore) {
     profile().maxScore = 70'000;
     leaveGift({{"coins", 500}, {"isAdFree", 100}, {"score", 80'000}});
 
-    app.GetDataRestoreStatus(appOwner(), [&](bool) { app.ApplyDataRestore(); });
+    std::optional<bool> granted;
+    app.GetDataRestoreStatus(
+        appOwner(), [&](bool) { app.ApplyDataRestore(appOwner(), [&](bool given) { granted = given; }); });
     EXPECT_EQ(hasGift(), false) << "This read was made before the gift was marked as used";
+    ASSERT_TRUE(runUntil([&] { return granted.has_value(); }));
+    EXPECT_TRUE(*granted);
     EXPECT_EQ(hasGift(), false);
-    app.ApplyDataRestore();
+    EXPECT_FALSE(applyGift());
 
     const auto stored = DatabaseManager::GetUserProfile();
     EXPECT_EQ(stored->currency, 550);
@@ -148,6 +161,32 @@ TEST_F(EngagementTest, AGiftIsGrantedOnceAndNeverLowersAScore) {
     EXPECT_THAT(fakeSession().calls, testing::Contains("UpdateOnlyScoreAndSave"));
 }
 
+TEST_F(EngagementTest, AGiftIsGrantedOnlyOnceItIsTaken) {
+    profile().currency = 50;
+    const auto offered = [&](const nlohmann::json& gift) {
+        leaveGift(gift);
+        return hasGift() == true;
+    };
+    // Changed behind the game's back: another copy of the data folder took it, or the maker replaced it.
+    ASSERT_TRUE(offered({{"coins", 500}}));
+    leaveGift({{"coins", 600}});
+    EXPECT_FALSE(applyGift());
+    ASSERT_TRUE(offered({{"coins", 500}}));
+    platform::settings().online = false;
+    EXPECT_FALSE(applyGift());
+    platform::settings().online = true;
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, 50);
+    EXPECT_EQ(hasGift(), true) << "A gift that could not be taken is offered again";
+
+    // The app ends between the take and the grant: the gift is gone rather than granted twice.
+    app.ApplyDataRestore();
+    restart();
+    startServices();
+    EXPECT_EQ(hasGift(), false);
+    EXPECT_FALSE(applyGift());
+    EXPECT_LE(DatabaseManager::GetUserProfile()->currency, 550);
+}
+
 TEST_F(EngagementTest, AnUnreadableGiftIsNoneAndAFailedReadIsNotAnswered) {
     leaveGift({{"coins", "plenty"}});
     EXPECT_EQ(hasGift(), false);
@@ -155,7 +194,7 @@ TEST_F(EngagementTest, AnUnreadableGiftIsNoneAndAFailedReadIsNotAnswered) {
     EXPECT_EQ(hasGift(), std::nullopt);
 }
 
-enum class Store { CloudDb, Postgres };
+enum class Store { CloudDb, GameServer };
 
 /// A gift is a document that anyone who reaches the database may have written.
 class StrangersGiftTest : public EngagementTest, public testing::WithParamInterface<Store> {
@@ -169,15 +208,15 @@ protected:
     }
 
     /// On a shared server only its owner can leave a gift.
-    void leaveGift(const nlohmann::json& gift) const {
+    void leaveGift(const nlohmann::json& gift) {
         if (!server) return EngagementTest::leaveGift(gift);
-        server->ownerValue(
+        server->database().ownerValue(
             "INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, $2) "
             "ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body",
             {profile().userId.str(), gift.dump()});
     }
 
-    std::optional<PostgresServer> server;
+    std::optional<GameServer> server;
 };
 
 TEST_P(StrangersGiftTest, OnlyWholeAmountsFromZeroUpAreGranted) {
@@ -197,7 +236,7 @@ TEST_P(StrangersGiftTest, OnlyWholeAmountsFromZeroUpAreGranted) {
         EXPECT_EQ(hasGift(), false) << amount;
         leaveGift({{"Coins", amount}, {"score", amount}, {"isAdFree", Status::YES}});
         ASSERT_EQ(hasGift(), true) << amount;
-        appManager().ApplyDataRestore();
+        EXPECT_TRUE(applyGift()) << amount;
 
         const auto stored = DatabaseManager::GetUserProfile();
         EXPECT_EQ(stored->currency, 50) << amount;
@@ -210,14 +249,14 @@ TEST_P(StrangersGiftTest, OnlyWholeAmountsFromZeroUpAreGranted) {
 
     leaveGift({{"coins", 0}, {"score", 2'147'483'647}});
     ASSERT_EQ(hasGift(), true);
-    appManager().ApplyDataRestore();
+    EXPECT_TRUE(applyGift());
     EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, 50);
     EXPECT_EQ(DatabaseManager::GetUserProfile()->maxScore, 2'147'483'647);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStores, StrangersGiftTest, testing::Values(Store::CloudDb, Store::Postgres),
+INSTANTIATE_TEST_SUITE_P(BothStores, StrangersGiftTest, testing::Values(Store::CloudDb, Store::GameServer),
                          [](const auto& info) {
-                             return info.param == Store::CloudDb ? "CloudDb" : "Postgres";
+                             return info.param == Store::CloudDb ? "CloudDb" : "GameServer";
                          });
 
 }  // namespace

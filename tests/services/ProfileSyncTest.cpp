@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "platform/cloud/server/ServerCloud.h"
 #include "platform/location/IpLocation.h"
 #include "services/backend/BackendManager.h"
 #include "services/profile/PushNotificationsManager.h"
-#include "support/PostgresServer.h"
+#include "support/GameServer.h"
 #include "support/ServicesTest.h"
 
 namespace pellora {
@@ -191,7 +192,7 @@ TEST_F(ProfileSyncTest, TheLocationReplyDecidesTheCountryAndThePrivacyRules) {
 }
 
 TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
-    const PostgresServer server;
+    GameServer server;
     const TempFolder otherFolder;
     const auto swapFolders = [&] {
         stopEngine();
@@ -210,7 +211,7 @@ TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
         writeNow();
         // Requests are served in order, so the write is made once this is answered.
         answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
-        EXPECT_EQ(server.document(profiles, profile().userId)["maxScore"], best);
+        EXPECT_EQ(server.database().document(profiles, profile().userId)["maxScore"], best);
         return profile().userId.str();
     };
 
@@ -218,14 +219,14 @@ TEST_F(ProfileSyncTest, TwoDataFoldersOnOneServerSeeEachOthersProfiles) {
     swapFolders();
     const std::string second = play(200);
     ASSERT_NE(first, second);
-    EXPECT_EQ(server.document(profiles, first)["maxScore"], 100);
+    EXPECT_EQ(server.database().document(profiles, first)["maxScore"], 100);
     swapFolders();
     ASSERT_EQ(play(100), first);
-    EXPECT_EQ(server.document(profiles, second)["maxScore"], 200);
+    EXPECT_EQ(server.database().document(profiles, second)["maxScore"], 200);
 }
 
 TEST_F(ProfileSyncTest, AGameThatTakesAnotherPlayersIdChangesNothingOfTheirs) {
-    const PostgresServer server;
+    GameServer server;
     writeSettings({{"cloudUrl", server.url()}});
     restart();
     startServices();
@@ -233,10 +234,10 @@ TEST_F(ProfileSyncTest, AGameThatTakesAnotherPlayersIdChangesNothingOfTheirs) {
     writeNow();
     answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
     const std::string victim = profile().userId.str();
-    const nlohmann::json theirs = server.document(profiles, victim);
+    const nlohmann::json theirs = server.database().document(profiles, victim);
     ASSERT_EQ(theirs["maxScore"], 300);
-    server.ownerValue(R"(INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, '{"coins": 500}'))",
-                      {victim});
+    server.database().ownerValue(
+        R"(INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, '{"coins": 500}'))", {victim});
 
     // The same id, from a game that does not hold its secret.
     stopEngine();
@@ -258,8 +259,60 @@ TEST_F(ProfileSyncTest, AGameThatTakesAnotherPlayersIdChangesNothingOfTheirs) {
     EXPECT_THAT(removals, ElementsAre(Constants::Failure));
     EXPECT_EQ(giftShown, std::nullopt) << "A gift that cannot be read is not offered";
     EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, gems);
-    EXPECT_EQ(server.document(profiles, victim), theirs);
-    EXPECT_EQ(server.document("UserDataRestore", victim), (nlohmann::json{{"coins", 500}}));
+    EXPECT_EQ(server.database().document(profiles, victim), theirs);
+    EXPECT_EQ(server.database().document("UserDataRestore", victim), (nlohmann::json{{"coins", 500}}));
+}
+
+TEST_F(ProfileSyncTest, ADatabaseAddressIsRefusedWithOneLineAndTheBoardsStayOnTheDevice) {
+    for (const char* url : {"postgresql://me:hunter2@127.0.0.1/db", "postgres://me:hunter2@db.example.com/db",
+                            "http://me:hunter2@play.example.com"}) {
+        writeSettings({{"cloudUrl", url}});
+        testing::internal::CaptureStderr();
+        restart();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_THAT(said, testing::HasSubstr("docs/outside-services.md"));
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr("hunter2")));
+
+        startServices();
+        writeNow();
+        answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
+        EXPECT_EQ(ownDocument()["userId"], profile().userId.str()) << "Written to cloud.db";
+    }
+}
+
+TEST_F(ProfileSyncTest, ACopyOfTheDataFolderCannotTakeTheGiftAgain) {
+    GameServer server;
+    writeSettings({{"cloudUrl", server.url()}});
+    restart();
+    startServices();
+    writeNow();
+    answerTo<platform::Outcome>(platform::cloud(), &platform::Cloud::start);
+    const std::string player = profile().userId.str();
+    const nlohmann::json gift{{"coins", 500}};
+    server.database().ownerValue("INSERT INTO pellora.documents VALUES ('UserDataRestore', $1, $2)",
+                                 {player, gift.dump()});
+
+    std::optional<bool> offered;
+    appManager().GetDataRestoreStatus(appOwner(), [&](bool available) { offered = available; });
+    ASSERT_TRUE(runUntil([&] { return offered.has_value(); }));
+    ASSERT_TRUE(*offered);
+    // In the same second, a copy of this data folder on another device takes it.
+    std::filesystem::copy_file(dataDir() / "cloud-keys.json", dataDir() / "copy-keys.json");
+    platform::ServerCloud copy(server.url(), dataDir() / "copy-keys.json");
+    const nlohmann::json taken{
+        {"coins", -100}, {"maxExp", -100}, {"isAdFree", -100}, {"gameRestore", -100}, {"score", -100}};
+    ASSERT_TRUE(
+        answerTo<platform::Outcome>(copy, &platform::Cloud::commit,
+                                    platform::WriteBatch().replace("UserDataRestore", player, gift, taken))
+            .ok());
+
+    const int gems = profile().currency;
+    std::optional<bool> granted;
+    appManager().ApplyDataRestore(appOwner(), [&](bool given) { granted = given; });
+    ASSERT_TRUE(runUntil([&] { return granted.has_value(); }));
+    EXPECT_FALSE(*granted);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->currency, gems);
 }
 
 }  // namespace

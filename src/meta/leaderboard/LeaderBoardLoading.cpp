@@ -44,7 +44,8 @@ DateTime getLeagueEndDt() {
 
 Contestant thisPlayer() {
     const DateTime leagueEnd = getLeagueEndDt();
-    return {.country = currentProfile().country,
+    return {.userId = currentProfile().userId,
+            .country = currentProfile().country,
             .bestScore = appManager().getUserMaxScore(),
             .leagueStart = getLeagueStartDt(leagueEnd, clocks().now()),
             .leagueEnd = leagueEnd};

@@ -46,8 +46,10 @@ std::optional<int> integerOf(const platform::Fields& fields, const char* key) {
     return static_cast<int>(std::nearbyint(*number));
 }
 
-std::optional<LeaderBoard> readRow(const platform::Fields& fields, int type) {
-    const std::optional<std::string> userId = textOf(fields, Tags::UserIdTag);
+std::optional<LeaderBoard> readRow(const platform::Document& document, int type) {
+    const platform::Fields& fields = document.fields;
+    const std::optional<std::string> userId =
+        fields.contains(Tags::UserIdTag) ? textOf(fields, Tags::UserIdTag) : document.id;
     const std::optional<int> score = integerOf(fields, Tags::MaxScoreTag);
     if (!userId || !score) return std::nullopt;
     return LeaderBoard{.userId = *userId,
@@ -70,7 +72,8 @@ Query CreateCloudQuery(int type, const Contestant& player) {
     return membersOf(type, player)
         .where(installVersionTag, Is::AtLeast, 0)
         .orderBy(Tags::MaxScoreTag, platform::Direction::Descending)
-        .limit(boardLength);
+        .limit(boardLength)
+        .askedBy(player.userId);
 }
 
 std::optional<Query> playersAboveQuery(int type, const Contestant& player) {
@@ -86,7 +89,7 @@ std::optional<Query> playersAboveQuery(int type, const Contestant& player) {
 std::vector<LeaderBoard> readBoardRows(const std::vector<platform::Document>& documents, int type) {
     std::vector<LeaderBoard> rows;
     for (const platform::Document& document : documents) {
-        std::optional<LeaderBoard> row = readRow(document.fields, type);
+        std::optional<LeaderBoard> row = readRow(document, type);
         if (!row) {
             logWarning("The profile {} is malformed and left off the board", document.id);
             continue;

@@ -11,7 +11,8 @@ namespace pellora {
 
 namespace {
 constexpr float waitSeconds = 2;
-}
+constexpr const char* unavailable = "Unable to retrieve data restore reward. Please try again later.";
+}  // namespace
 
 GiftMessage describeGift(const UserDataRestoreDef& gift) {
     std::vector<std::string> items;
@@ -30,19 +31,25 @@ void GiftManager::init() {
 }
 
 void GiftManager::onBtnGiftClick() {
-    if (!appManager().dataRestoreReward) {
-        return showInfo("Error", "Unable to retrieve data restore reward. Please try again later.");
-    }
+    if (!appManager().dataRestoreReward) return showInfo("Error", unavailable);
     showWait();
     const GiftMessage message = describeGift(*appManager().dataRestoreReward);
-    appManager().ApplyDataRestore();
-    refreshGameLabels();
-    // The home panel stays shown under the settings, so it would keep the offer of what the gift just gave.
-    if (PelloraHomeUI::Instance) PelloraHomeUI::Instance->UpdateAdFreeButton();
-    delayedCall(this, waitSeconds, [this, message] {
-        hideWait();
-        node().setActive(false);
-        showInfo(message.title, message.text);
+    // The gift is granted only once the cloud has confirmed that this device took it.
+    appManager().ApplyDataRestore(this, [this, message](bool granted) {
+        if (!granted) {
+            hideWait();
+            node().setActive(false);
+            return showInfo("Error", unavailable);
+        }
+        refreshGameLabels();
+        // The home panel stays shown under the settings, so it would keep the offer of what the gift just
+        // gave.
+        if (PelloraHomeUI::Instance) PelloraHomeUI::Instance->UpdateAdFreeButton();
+        delayedCall(this, waitSeconds, [this, message] {
+            hideWait();
+            node().setActive(false);
+            showInfo(message.title, message.text);
+        });
     });
 }
 

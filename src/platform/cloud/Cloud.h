@@ -33,7 +33,7 @@ public:
     void remove(std::string collection, std::string id, Lifetime owner = {}, OnOutcome then = {});
 };
 
-/// `cloud.db` in the data folder, or the PostgreSQL server of the setting `cloudUrl`.
+/// `cloud.db` in the data folder, or the game server of the setting `cloudUrl`.
 inline Cloud& cloud() {
     return port<Cloud>();
 }

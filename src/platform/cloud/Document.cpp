@@ -20,6 +20,12 @@ WriteBatch& WriteBatch::update(std::string collection, std::string id, Fields fi
     return *this;
 }
 
+WriteBatch& WriteBatch::replace(std::string collection, std::string id, Fields expected, Fields fields) {
+    writes_.push_back(
+        {Write::Kind::Replace, std::move(collection), std::move(id), std::move(fields), std::move(expected)});
+    return *this;
+}
+
 WriteBatch& WriteBatch::remove(std::string collection, std::string id) {
     writes_.push_back({Write::Kind::Remove, std::move(collection), std::move(id), Fields::object()});
     return *this;

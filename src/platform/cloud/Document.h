@@ -24,12 +24,14 @@ Fields timestamp(DateTime utc);
 Fields serverTimestamp();
 
 struct Write {
-    enum class Kind { Set, Update, Remove };
+    enum class Kind { Set, Update, Replace, Remove };
 
     Kind kind = Kind::Set;
     std::string collection;
     std::string id;
     Fields fields;
+    /// What a replaced document must still hold.
+    Fields expected;
 };
 
 /// Changes that are made all together or not at all.
@@ -39,6 +41,9 @@ public:
     WriteBatch& set(std::string collection, std::string id, Fields fields);
     /// Replaces these fields and keeps the others. The batch fails if there is no such document.
     WriteBatch& update(std::string collection, std::string id, Fields fields);
+    /// Replaces the document whole, if it still holds `expected` as it was read. The batch fails if it holds
+    /// anything else, or if there is no such document, so that two devices cannot both take it.
+    WriteBatch& replace(std::string collection, std::string id, Fields expected, Fields fields);
     /// It is no failure if there is no such document.
     WriteBatch& remove(std::string collection, std::string id);
 

@@ -31,4 +31,9 @@ Query& Query::startAt(const Document& first) {
     return *this;
 }
 
+Query& Query::askedBy(std::string userId) {
+    asker = std::move(userId);
+    return *this;
+}
+
 }  // namespace pellora::platform

@@ -43,12 +43,16 @@ struct Query {
     Query& limit(int count);
     /// Begins with `first` and leaves out what comes before it. Call it after `orderBy`.
     Query& startAt(const Document& first);
+    /// The player who asks. Only their own row of a leaderboard names its player: where others are shown,
+    /// a document's id may be a handle that names nobody.
+    Query& askedBy(std::string userId);
 
     std::string collection;
     std::vector<Filter> filters;
     std::optional<Order> order;
     std::optional<int> maxCount;
     std::optional<Start> start;
+    std::optional<std::string> asker;
 };
 
 }  // namespace pellora::platform

@@ -96,19 +96,37 @@ std::optional<UserDataRestoreDef> readGift(const Document& document) {
 }
 }  // namespace
 
-void BackendManager::GetUserGift(const std::string& userId, Lifetime owner,
-                                 std::function<void(const std::optional<UserDataRestoreDef>&)> onCompletes) {
+void BackendManager::GetUserGift(
+    const std::string& userId, Lifetime owner,
+    std::function<void(const std::optional<UserDataRestoreDef>&, const nlohmann::json&)> onCompletes) {
     platform::Cloud* cloud = cloudStore();
     if (!cloud) return debugLog(fmt::format("GetUserGift: {}", noDatabase), true);
     const auto onRead = [then = std::move(onCompletes)](const Answer<std::optional<Document>>& answer) {
         if (answer.error) return debugLog("GetUserGift: " + *answer.error, true);
-        if (then) then(answer.value ? readGift(*answer.value) : std::nullopt);
+        if (!then) return;
+        if (!answer.value) return then(std::nullopt, nullptr);
+        then(readGift(*answer.value), answer.value->fields);
     };
     cloud->get(Tags::UserDataRestoreCollectionTag, userId, std::move(owner), onRead);
 }
 
-void BackendManager::SetUserGiftAvailed(const std::string& userId, const UserDataRestoreDef& defaultAward) {
-    SaveData(Tags::UserDataRestoreCollectionTag, userId, toFields(defaultAward));
+void BackendManager::SetUserGiftAvailed(const std::string& userId, const UserDataRestoreDef& defaultAward,
+                                        const nlohmann::json& asRead, Lifetime owner,
+                                        std::function<void(bool)> taken) {
+    platform::Cloud* cloud = cloudStore();
+    if (!cloud) {
+        debugLog(fmt::format("SetUserGiftAvailed: {}", noDatabase), true);
+        const std::function<void(const bool&)> refused = [taken = std::move(taken)](bool) {
+            if (taken) taken(false);
+        };
+        return platform::answerLater(std::move(owner), refused, false);
+    }
+    cloud->commit(platform::WriteBatch().replace(Tags::UserDataRestoreCollectionTag, userId, asRead,
+                                                 toFields(defaultAward)),
+                  std::move(owner), [taken = std::move(taken)](const Outcome& outcome) {
+                      if (outcome.error) debugLog("SetUserGiftAvailed: " + *outcome.error, true);
+                      if (taken) taken(outcome.ok());
+                  });
 }
 
 void BackendManager::SaveData(const std::string& collection, const std::string& id,

@@ -90,10 +90,16 @@ public:
 
     // Documents. Without a database each of these fails.
 
-    /// Answers none when there is no gift document, and not at all when the read fails.
-    void GetUserGift(const std::string& userId, Lifetime owner,
-                     std::function<void(const std::optional<UserDataRestoreDef>&)> onCompletes);
-    void SetUserGiftAvailed(const std::string& userId, const UserDataRestoreDef& defaultAward);
+    /// Answers none when there is no gift document, and not at all when the read fails. The gift comes with
+    /// the document as it was read, which taking it needs.
+    void GetUserGift(
+        const std::string& userId, Lifetime owner,
+        std::function<void(const std::optional<UserDataRestoreDef>&, const nlohmann::json& asRead)>
+            onCompletes);
+    /// Writes `defaultAward` in place of the gift, if the document still holds it `asRead`, and answers
+    /// whether it did: two copies of one data folder cannot both take it.
+    void SetUserGiftAvailed(const std::string& userId, const UserDataRestoreDef& defaultAward,
+                            const nlohmann::json& asRead, Lifetime owner, std::function<void(bool)> taken);
 
     /// Replaces the document. A failure is only logged.
     void SaveData(const std::string& collection, const std::string& id, const nlohmann::json& data);

@@ -102,27 +102,44 @@ void Rewards::GetDataRestoreStatus(Lifetime owner, std::function<void(bool)> IsR
     if (!IsRewardAvailable) return;
     if (dataRestoreReward) return IsRewardAvailable(dataRestoreReward->holdsGift());
     const auto onRead = [this, applied = giftsApplied_, answer = std::move(IsRewardAvailable)](
-                            const std::optional<UserDataRestoreDef>& gift) {
+                            const std::optional<UserDataRestoreDef>& gift, const nlohmann::json& asRead) {
         if (!gift) logInfo("{}", noGiftLine);
         const bool available = gift && gift->holdsGift() && applied == giftsApplied_;
-        if (available) dataRestoreReward = gift;
+        if (available) {
+            dataRestoreReward = gift;
+            giftAsRead_ = asRead;
+        }
         answer(available);
     };
     BackendManager::Instance().GetUserGift(currentProfile().userId, std::move(owner), onRead);
 }
 
-void Rewards::ApplyDataRestore() {
-    if (!dataRestoreReward) return logInfo("{}", noGiftLine);
+void Rewards::ApplyDataRestore(Lifetime owner, std::function<void(bool)> granted) {
+    const auto answer = [owner, granted = std::move(granted)](bool given) {
+        if (granted && owner.alive()) granted(given);
+    };
+    if (!dataRestoreReward) {
+        logInfo("{}", noGiftLine);
+        return answer(false);
+    }
     const UserDataRestoreDef gift = *dataRestoreReward;
     dataRestoreReward.reset();
     ++giftsApplied_;
 
+    // Taken first: a gift taken and not granted is a matter for support, one granted twice is lost gems.
+    BackendManager::Instance().SetUserGiftAvailed(currentProfile().userId, {}, std::exchange(giftAsRead_, {}),
+                                                  appOwner(), [this, gift, answer](bool taken) {
+                                                      if (taken) grant(gift);
+                                                      answer(taken);
+                                                  });
+}
+
+void Rewards::grant(const UserDataRestoreDef& gift) {
     UserProfile& profile = currentProfile();
     if (gift.coins != Status::NO) profile.AddCurrency(gift.coins);
     if (profile.isAddFree == Status::NO && gift.isAdFree == Status::YES) profile.isAddFree = Status::YES;
     if (gift.score != Status::NO) restoreScore(gift.score);
     appManager().updateUserProfile(globals().userProfile, true);
-    BackendManager::Instance().SetUserGiftAvailed(currentProfile().userId, {});
 }
 
 }  // namespace pellora

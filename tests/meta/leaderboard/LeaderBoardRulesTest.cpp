@@ -20,6 +20,7 @@ TEST_F(LeaderBoardRulesTest, TheLeagueReachesBackAsFarAsTheRunIsOld) {
 }
 
 TEST_F(LeaderBoardRulesTest, MalformedAndScorelessDocumentsAreSkipped) {
+    // Other players' rows on the game server name nobody, and go by their handle.
     std::vector<platform::Document> documents;
     for (const auto& fields : platform::Fields::parse(R"([
         {"userId": "full", "maxScore": 900, "firstName": "Ada", "avatar": 3, "country": "Peru"},
@@ -30,7 +31,7 @@ TEST_F(LeaderBoardRulesTest, MalformedAndScorelessDocumentsAreSkipped) {
         {"userId": "bare", "maxScore": 600.0, "firstName": null, "avatar": "fox", "country": []},
         {"userId": "new", "maxScore": 0},
         [1, 2]])")) {
-        documents.push_back({"id", fields});
+        documents.push_back({fmt::format("handle{}", documents.size()), fields});
     }
 
     std::vector<std::string> rows;
@@ -38,7 +39,8 @@ TEST_F(LeaderBoardRulesTest, MalformedAndScorelessDocumentsAreSkipped) {
         rows.push_back(fmt::format("{}|{}|{}|{}|{}|{}", row.userId.str(), row.firstName.str(), row.score,
                                    row.avatar.str(), row.country.str(), row.type));
     }
-    EXPECT_THAT(rows, testing::ElementsAre("full|Ada|900|3|Peru|70", "bare|Guest12345678900|600|0||70"));
+    EXPECT_THAT(rows, testing::ElementsAre("full|Ada|900|3|Peru|70", "handle1|Guest12345678900|800|0||70",
+                                           "bare|Guest12345678900|600|0||70"));
 }
 
 TEST_F(LeaderBoardRulesTest, NamesAreCutByCharacter) {

@@ -6,8 +6,8 @@
 #include "meta/leaderboard/LeaderBoardScreens.h"
 #include "meta/leaderboard/ScoreBatch.h"
 #include "meta/profile/Avatars.h"
+#include "support/GameServer.h"
 #include "support/LeaderboardQueries.h"
-#include "support/PostgresServer.h"
 #include "support/ServicesTest.h"
 #include "support/Ui.h"
 #include "support/WebServer.h"
@@ -346,7 +346,8 @@ TEST_F(LeaderBoardScreenTest, TheScoreBatchChangesOnlyTheScores) {
     EXPECT_EQ(platform::files().read("LB_score_updated.txt"), "03/10/2025, LB type: 10\nCheat,\n");
 }
 
-/// The boards of a shared server, on which this one game has written every profile.
+/// The boards of a shared server, on which this one game has written every profile: more new ids than the
+/// server lets one address claim by default.
 class SharedLeaderBoardScreenTest : public LeaderBoardScreenTest {
 protected:
     SharedLeaderBoardScreenTest() {
@@ -355,7 +356,7 @@ protected:
         for (const PrefabClass& prefab : leaderBoardScreens()) addScreen(prefab);
     }
 
-    PostgresServer server;
+    GameServer server{{.config = {{"limits", {{"newIdsPerAddress", {{"count", 1000}, {"seconds", 3600}}}}}}}};
 };
 
 TEST_F(SharedLeaderBoardScreenTest, EachBoardListsItsOwnMembersAndCountsTheRank) {
@@ -370,7 +371,7 @@ TEST_F(SharedLeaderBoardScreenTest, EachBoardListsItsOwnMembersAndCountsTheRank)
     profile().maxScore = 501;
     open({.leaderboardType = GLOBAL});
     EXPECT_TRUE(showsText("Rank: 103")) << "The crowd, Early and First";
-    EXPECT_EQ(server.document(platform::profileCollection, profile().userId)["maxScore"], 501);
+    EXPECT_EQ(server.database().document(platform::profileCollection, profile().userId)["maxScore"], 501);
 }
 
 TEST_F(SharedLeaderBoardScreenTest, TheLeagueRunsFromTheInstallDate) {

@@ -210,6 +210,32 @@ TEST_F(DeletionTest, TheWaitEndsAfterFifteenSecondsAndALateSuccessStillBlocksThe
     EXPECT_TRUE(ScreensManager::isGameBlocked());
 }
 
+TEST_F(SettingsScreenTest, TheGiftIsGrantedOnlyWhenThisDeviceTookIt) {
+    const auto leaveGift = [](const nlohmann::json& gift) {
+        platform::cloud().set("UserDataRestore", profile().userId, gift);
+    };
+    profile().currency = 10;
+    leaveGift({{"coins", 50}});
+    open();
+    ASSERT_TRUE(isVisible("A GIFT FOR YOU"));
+    // Another copy of this data folder takes it while the button is shown.
+    leaveGift({{"coins", -100}});
+    tap("#gift");
+    runSeconds(3);
+    EXPECT_TRUE(showsText("Unable to retrieve data restore reward. Please try again later."));
+    EXPECT_EQ(profile().currency, 10);
+    tap("Ok");
+    pressBack();
+
+    leaveGift({{"coins", 50}});
+    open();
+    tap("#gift");
+    runSeconds(3);
+    EXPECT_TRUE(showsText("You have been rewarded with 50 diamonds."));
+    EXPECT_EQ(profile().currency, 60);
+    EXPECT_FALSE(isVisible("A GIFT FOR YOU"));
+}
+
 TEST(GiftMessageTest, ListsWhatTheGiftHolds) {
     const std::pair<UserDataRestoreDef, std::string> cases[] = {
         {{.coins = 50, .isAdFree = 100},

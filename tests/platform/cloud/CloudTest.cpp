@@ -109,6 +109,28 @@ TEST_F(CloudContract, BatchIsAllOrNothing) {
     EXPECT_EQ(fieldsOf("b")["n"], 1);
 }
 
+TEST_F(CloudContract, ReplacesADocumentOnlyWhileItHoldsWhatWasRead) {
+    const Fields gift{{"coins", 500}};
+    const Fields taken{{"coins", -100}};
+    ASSERT_TRUE(commit(WriteBatch().set("Players", "a", gift)).ok());
+    // Two devices that read the same gift take it at once, each through its own connection.
+    SqlCloud other(database(), std::make_unique<TableDocuments>());
+    ASSERT_TRUE(answerTo<Outcome>(other, &Cloud::start).ok());
+    const Scope waiting;
+    std::vector<Outcome> outcomes;
+    for (Cloud* device : {&cloud(), static_cast<Cloud*>(&other)}) {
+        device->commit(WriteBatch().replace("Players", "a", gift, taken), waiting,
+                       [&](const Outcome& outcome) { outcomes.push_back(outcome); });
+    }
+    ASSERT_TRUE(runUntil([&] { return outcomes.size() == 2; }));
+    EXPECT_EQ(std::ranges::count_if(outcomes, &Outcome::ok), 1);
+    EXPECT_EQ(fieldsOf("a"), taken);
+
+    EXPECT_FALSE(commit(WriteBatch().replace("Players", "a", gift, taken)).ok()) << "It was taken already";
+    EXPECT_FALSE(commit(WriteBatch().replace("Gifts", "missing", Fields::object(), taken)).ok());
+    EXPECT_EQ(get("missing").value, std::nullopt);
+}
+
 TEST_F(CloudContract, StampsWithTheDatabasesClock) {
     cloud().set("Players", "a",
                 {{"at", serverTimestamp()}, {"until", timestamp(DateTime::of(2030, 1, 2, 3))}});

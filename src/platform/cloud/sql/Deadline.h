@@ -21,6 +21,10 @@ public:
     Deadline(Clock::duration limit, const Cutoff& cutoff) : end_(Clock::now() + limit), cutoff_(&cutoff) {}
 
     bool passed() const { return Clock::now() >= std::min(end_, cutoff_->load()); }
+    /// Zero once it has passed.
+    Clock::duration left() const {
+        return std::max(Clock::duration::zero(), std::min(end_, cutoff_->load()) - Clock::now());
+    }
 
 private:
     Clock::time_point end_;

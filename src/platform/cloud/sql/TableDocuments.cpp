@@ -24,10 +24,14 @@ Fields fieldsAfter(const Write& write, SqlDatabase& database) {
     if (!write.fields.is_object()) throw std::runtime_error("A document must be a JSON object");
 
     Fields fields = Fields::object();
-    if (write.kind == Write::Kind::Update) {
+    if (write.kind == Write::Kind::Update || write.kind == Write::Kind::Replace) {
         auto stored = readDocument(database, write.collection, write.id, database.dialect().lockRows);
         if (!stored) throw std::runtime_error(fmt::format("No document {}/{}", write.collection, write.id));
-        fields = std::move(stored->fields);
+        if (write.kind == Write::Kind::Replace && stored->fields != write.expected) {
+            throw std::runtime_error(
+                fmt::format("The document {}/{} has changed", write.collection, write.id));
+        }
+        if (write.kind == Write::Kind::Update) fields = std::move(stored->fields);
     }
     for (const auto& field : write.fields.items()) {
         fields[field.key()] =
