@@ -1,3 +1,4 @@
+#include <fstream>
 #include <map>
 #include <thread>
 
@@ -226,6 +227,23 @@ TEST_F(ServerCloudTest, KeepsThePlayersSecretForItsOwnerAlone) {
                 << entry.path();
         }
     }
+}
+
+TEST_F(ServerCloudTest, AKeysFileThatCannotBeReadIsNeverReplacedByNewSecrets) {
+    const std::unique_ptr<ServerCloud> game = client();
+    ASSERT_TRUE(commit(WriteBatch().set(profileCollection, "ann", profile("ann", 5)), *game).ok());
+    const std::string kept = files().read("keys.json").value();
+
+    // A game that starts on a damaged file refuses every write for as long as the file stays unreadable.
+    std::ofstream(dataDir() / "keys.json") << "{\"ann\": ";
+    const std::unique_ptr<ServerCloud> restarted = client();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_FALSE(commit(WriteBatch().set(profileCollection, "ann", profile("ann", 6)), *restarted).ok());
+        EXPECT_EQ(files().read("keys.json").value(), "{\"ann\": ");
+    }
+    std::ofstream(dataDir() / "keys.json") << kept;
+    EXPECT_TRUE(commit(WriteBatch().set(profileCollection, "ann", profile("ann", 7)), *restarted).ok())
+        << "Once mended, the file proves the player again";
 }
 
 using ServerAddress = PlatformTest;

@@ -61,21 +61,25 @@ std::string PlayerKeys::secretOf(const std::string& userId) {
 }
 
 void PlayerKeys::load() {
-    secrets_.emplace();
     std::error_code none;
-    if (!fs::exists(fs::symlink_status(file_, none))) return;
+    if (!fs::exists(fs::symlink_status(file_, none))) {
+        secrets_.emplace();
+        return;
+    }
 
     const std::optional<std::string> content = readSmallFile(file_);
     const nlohmann::json kept = nlohmann::json::parse(content.value_or(""), nullptr, false);
     if (!kept.is_object()) {
         // Making new secrets would lock out the players whose ids are claimed, so the file stays for a
-        // person.
+        // person, and every request until then reads it again.
         logError("The players' keys in {} cannot be read", file_.filename().string());
         cannotKeep(file_);
     }
+    std::map<std::string, std::string> secrets;
     for (const auto& [userId, secret] : kept.items()) {
-        if (secret.is_string()) secrets_->emplace(userId, secret.get<std::string>());
+        if (secret.is_string()) secrets.emplace(userId, secret.get<std::string>());
     }
+    secrets_ = std::move(secrets);
 }
 
 void PlayerKeys::save() const {
