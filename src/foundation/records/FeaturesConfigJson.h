@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/time/DateTime.h"
-#include "foundation/json/JsonValue.h"
+#include "platform/storage/JsonValue.h"
 #include "foundation/records/FeaturesConfig.h"
 
 namespace pellora {

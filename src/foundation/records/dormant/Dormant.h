@@ -8,7 +8,7 @@
 
 #include "engine/time/DateTime.h"
 #include "foundation/json/Fields.h"
-#include "foundation/json/JsonValue.h"
+#include "platform/storage/JsonValue.h"
 #include "foundation/records/Status.h"
 #include "foundation/text/NullableText.h"
 
