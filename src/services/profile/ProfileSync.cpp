@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
 #include "foundation/core/SchedulerManager.h"
+#include "foundation/prefs/PlayerPrefManager.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/store/DatabaseManager.h"
 #include "foundation/text/Texts.h"
@@ -53,7 +54,12 @@ void ProfileSync::setupUserProfile() {
         SchedulerManager::instance->addNewEvent(
             appOwner(), [this] { saveUserProfile(globals().userProfile, UserUpdateEndPoint::FirstInstall); },
             firstCloudWriteSeconds, false, "SaveUserProfile");
-    } else if (std::ranges::find_first_of(repaired, recoverable) != repaired.end()) {
+    } else if (profile->userId.empty() && PlayerPrefManager::HasKey(PlayerPrefKeys::userId)) {
+        // The id is kept twice, so that the cloud copy never loses its player.
+        profile->userId = PlayerPrefManager::Get(PlayerPrefKeys::userId, std::string());
+        DatabaseManager::SaveUserProfile(profile);
+    }
+    if (std::ranges::find_first_of(repaired, recoverable) != repaired.end()) {
         // Until the cloud answers, the best score is at least that of the game under way.
         profile->maxScore = std::max(profile->maxScore, profile->score());
         DatabaseManager::SaveUserProfile(profile);
