@@ -146,12 +146,20 @@ TEST_F(DamagedText, TheLargestFileThatEachCapAllowsStillStartsTheGameInAGibibyte
         text.pop_back();
         return text + tail;
     };
+    /// Either a file's content or, without a file, the length of the profile's name.
     struct Case {
         const char* name;
         const char* file;
         std::string content;
         bool keptAside;
+        std::size_t nameBytes = 0;
     };
+    // As long as a preference may be, with its key.
+    constexpr std::size_t preferenceCap = 1 << 20;
+    const std::size_t nameRoom =
+        preferenceCap - storedProfile(launch.dataDir).size() - std::strlen("UserProfileData");
+    // Every file once could be this large.
+    constexpr std::size_t oldCap = 62 << 20;
     const std::string tile = R"({"row":96,"column":79,"BaseColorIndex":999,"DarkenFactor":0.8})";
     const std::string pieces =
         R"("pieces":[{"Index":0,"Id":3,"ColorIndex":[0],"IsActive":true},)"
@@ -168,7 +176,11 @@ TEST_F(DamagedText, TheLargestFileThatEachCapAllowsStillStartsTheGameInAGibibyte
         {"a deep save", "gamedata.sav", std::string(saveCap / 2, '[') + std::string(saveCap / 2, ']'), true},
         {"books of ids", "store.json", listOf(R"({"owned":[)", booksCap, R"("pellora111")", "]}"), false},
         {"books over the cap", "store.json", std::string(booksCap + 1, ' '), true},
-        {"a profile with one long name", "", "", false},
+        {"a profile with one long name", "", "", false, nameRoom},
+        {"a save as large as once allowed", "gamedata.sav",
+         listOf(R"({"score":1,"comboCount":0,"pieces":[],"tiles":[)", oldCap, "0", "]}"), true},
+        {"books as large as once allowed", "store.json", listOf(R"({"owned":[)", oldCap, "0", "]}"), true},
+        {"a profile with a name of 50 MB", "", "", true, 50'000'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,27 +188,27 @@ TEST_F(DamagedText, TheLargestFileThatEachCapAllowsStillStartsTheGameInAGibibyte
         if (*c.file) {
             writeFile(launch.dataDir / c.file, c.content);
         } else {
-            // As long as a preference may be, with its key.
-            constexpr std::size_t preferenceCap = 1 << 20;
             nlohmann::json profile = nlohmann::json::parse(storedProfile(launch.dataDir));
-            profile["firstName"] = "";
-            const std::size_t room = preferenceCap - profile.dump().size() - std::strlen("UserProfileData");
-            profile["firstName"] = std::string(room, 'x');
+            profile["firstName"] = std::string(c.nameBytes - std::strlen("Sandy"), 'x');
             storeProfile(launch.dataDir, profile.dump());
         }
         Process game([&] {
             const rlimit limit{memoryBytes, memoryBytes};
             ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
-            launch.runHere([] {
+            launch.runHere([&] {
                 enterGame();
-                EXPECT_EQ(currentProfile().currency, soundGems);
+                // A lost profile's gems are known nowhere else.
+                if (*c.file || !c.keptAside) {
+                    EXPECT_EQ(currentProfile().currency, soundGems);
+                }
+                EXPECT_EQ(currentProfile().maxScore, soundBest);
             });
         });
         EXPECT_TRUE(game.succeeds());
         if (*c.file) {
             EXPECT_EQ(fs::exists(launch.dataDir / (std::string(c.file) + ".damaged")), c.keptAside);
         } else {
-            EXPECT_FALSE(hasDamagedProfile(launch.dataDir));
+            EXPECT_EQ(hasDamagedProfile(launch.dataDir), c.keptAside);
         }
     }
 }
