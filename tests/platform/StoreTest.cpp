@@ -113,6 +113,34 @@ TEST_F(TestStoreTest, OfflineItDoesNotConnect) {
     EXPECT_FALSE(store().product("gems"));
 }
 
+TEST_F(TestStoreTest, ABadEntryOfTheBooksCostsOnlyItself) {
+    const std::string badEntries[] = {"5",
+                                      "null",
+                                      "[]",
+                                      "\"\xff\"",
+                                      "NaN",
+                                      "{}",
+                                      R"({"productId":"gems"})",
+                                      R"({"productId":"gems","transactionId":7})",
+                                      "{\"productId\":\"gems\",\"transactionId\":\"\xed\xa0\x80\"}"};
+    for (const std::string& bad : badEntries) {
+        SCOPED_TRACE(bad);
+        restart();
+        paid.clear();
+        writeDataFile("store.json",
+                      fmt::format(R"({{"owned":[{0},"quiet"],"unconfirmed":[{0},{{"productId":"gems",)"
+                                  R"("transactionId":"paid-1"}},{0}]}})",
+                                  bad));
+        ASSERT_TRUE(connect().ok());
+        runFrames(1);
+        EXPECT_FALSE(files().exists("store.json.damaged"));
+        EXPECT_TRUE(store().product("quiet")->owned);
+        ASSERT_EQ(paid.size(), 1);
+        EXPECT_EQ(paid[0].productId, "gems");
+        EXPECT_EQ(paid[0].transactionId, "paid-1");
+    }
+}
+
 TEST_F(TestStoreTest, DamagedBooksAreKeptAsideAndAPaymentThatCannotBeBookedFails) {
     writeDataFile("store.json", R"({"owned": 5})");
     ASSERT_TRUE(connect().ok());

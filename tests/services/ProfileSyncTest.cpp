@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/prefs/PlayerPrefManager.h"
 #include "platform/cloud/server/ServerCloud.h"
 #include "platform/location/IpLocation.h"
 #include "services/backend/BackendManager.h"
@@ -162,6 +163,55 @@ TEST_F(ProfileSyncTest, AFailedDeletionLeavesTheSyncRunning) {
     profile().maxScore = 10;
     writeNow();
     EXPECT_EQ(ownDocument()["maxScore"], 10);
+}
+
+TEST_F(ProfileSyncTest, ADamagedProfileTakesBackWhatItsCloudCopyKnowsBeforeAnyWrite) {
+    struct Case {
+        const char* name;
+        std::function<void(std::string& stored)> damage;
+        bool lost;
+    };
+    const auto replace = [](const char* key, const char* value) {
+        return [key, value](std::string& stored) {
+            nlohmann::json profile = nlohmann::json::parse(stored);
+            profile[key] = "@";
+            stored = profile.dump();
+            stored.replace(stored.find("\"@\""), 3, value);
+        };
+    };
+    const Case cases[] = {
+        {"cut short", [](std::string& stored) { stored.resize(stored.size() / 2); }, true},
+        {"overlong", [](std::string& stored) { stored.append(1 << 20, ' '); }, true},
+        {"best NaN", replace("maxScore", "NaN"), false},
+        {"name not UTF-8", replace("firstName", "\"\xff\""), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        platform::prefs().deleteAll();
+        startAndSettle();
+        profile().firstName = "Sandy";
+        profile().avatar = "7";
+        profile().currency = 321;
+        saveBest(5'000);
+        writeNow();
+        ASSERT_EQ(ownDocument()["maxScore"], 5'000);
+
+        std::string stored = platform::prefs().getString(DatabaseManager::profileKey, "");
+        c.damage(stored);
+        platform::prefs().setString(DatabaseManager::profileKey, stored);
+        platform::prefs().flush();
+        restart();
+        startServices();
+        runSeconds(20);
+        EXPECT_EQ(profile().maxScore, 5'000);
+        EXPECT_EQ(profile().firstName, "Sandy");
+        EXPECT_EQ(profile().avatar, "7");
+        EXPECT_EQ(PlayerPrefManager::Get(PlayerPrefKeys::avatar, 0), 7);
+        EXPECT_EQ(profile().currency, c.lost ? 50 : 321);
+        EXPECT_EQ(ownDocument()["maxScore"], 5'000);
+        EXPECT_EQ(ownDocument()["firstName"], "Sandy");
+    }
 }
 
 TEST_F(ProfileSyncTest, TheLocationReplyDecidesTheCountryAndThePrivacyRules) {

@@ -28,8 +28,9 @@ std::optional<T> fromJsonOrThrow(std::string_view text, JsonMatch match = JsonMa
 }
 
 /// The same, but the fields of records that do not fit are left as they were and listed in `repairs`
-/// (see `JsonReader`); so is a field nested too deeply. Throws only when the text is not JSON or a record is
-/// not an object.
+/// (see `JsonReader`); so is a field nested too deeply, or one whose value cannot be read (a string that is
+/// not UTF-8, a bare NaN). Throws only when the structure of the text cannot be read, the text is over the
+/// budget of stored text, or a record is not an object.
 template <class T>
 std::optional<T> fromJsonRepairing(std::string_view text, std::vector<JsonRepair>& repairs,
                                    JsonMatch match = JsonMatch::Lenient) {

@@ -40,17 +40,12 @@ std::optional<bool> parseTruth(std::string_view text) {
 }  // namespace
 
 void JsonReader::read(const JsonValue& json, NullableText& value) const {
-    refuseTooDeep(json);
+    refuseBroken(json);
     value = json.isNull() ? NullableText() : NullableText(scalar(json, Kind::String));
 }
 
 void JsonReader::read(const JsonValue& json, JsonValue& value) const {
-    // Only a few levels deep, since the parser keeps no more.
-    const auto check = [](const auto& self, const JsonValue& part) -> void {
-        refuseTooDeep(part);
-        for (const JsonValue& item : part.items) self(self, item);
-    };
-    check(check, json);
+    if (!json.isWhole()) refuse(json);
     value = json;
 }
 
@@ -76,8 +71,8 @@ void JsonReader::fill(const JsonValue& json, DateTime& value) {
     if (!text.empty()) value = orRefuse(DateTime::parse(text), json);
 }
 
-void JsonReader::refuseTooDeep(const JsonValue& json) {
-    if (json.tooDeep) refuse(json);
+void JsonReader::refuseBroken(const JsonValue& json) {
+    if (json.tooDeep || json.unreadable) refuse(json);
 }
 
 void JsonReader::expect(const JsonValue& json, Kind kind) {

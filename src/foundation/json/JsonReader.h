@@ -11,8 +11,8 @@
 
 #include "engine/time/DateTime.h"
 #include "foundation/json/Fields.h"
-#include "foundation/json/JsonValue.h"
 #include "foundation/text/NullableText.h"
+#include "platform/storage/JsonValue.h"
 
 namespace pellora {
 
@@ -39,16 +39,17 @@ public:
     explicit JsonReader(JsonMatch match, std::vector<JsonRepair>* repairs = nullptr)
         : match_(match), repairs_(repairs) {}
 
-    /// A value whose nesting was cut short (`JsonValue::tooDeep`) fits nothing.
+    /// A value whose nesting was cut short (`JsonValue::tooDeep`), or that could not be read
+    /// (`JsonValue::unreadable`), fits nothing.
     template <class T>
     void read(const JsonValue& json, T& value) const {
-        refuseTooDeep(json);
+        refuseBroken(json);
         if (!json.isNull()) fill(json, value);
     }
 
     template <class T>
     void read(const JsonValue& json, std::optional<T>& value) const {
-        refuseTooDeep(json);
+        refuseBroken(json);
         json.isNull() ? value.reset() : read(json, value.emplace());
     }
 
@@ -143,7 +144,7 @@ private:
     }
 
     static void expect(const JsonValue& json, JsonValue::Kind kind);
-    static void refuseTooDeep(const JsonValue& json);
+    static void refuseBroken(const JsonValue& json);
     /// The text of a value of that kind, or of another that may stand for it.
     const std::string& scalar(const JsonValue& json, JsonValue::Kind kind) const;
     std::int64_t integer(const JsonValue& json, std::int64_t min, std::int64_t max) const;

@@ -10,8 +10,8 @@
 
 #include "engine/time/DateTime.h"
 #include "foundation/json/Fields.h"
-#include "foundation/json/JsonValue.h"
 #include "foundation/text/NullableText.h"
+#include "platform/storage/JsonValue.h"
 
 namespace pellora {
 

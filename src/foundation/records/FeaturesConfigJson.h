@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/time/DateTime.h"
-#include "foundation/json/JsonValue.h"
 #include "foundation/records/FeaturesConfig.h"
+#include "platform/storage/JsonValue.h"
 
 namespace pellora {
 

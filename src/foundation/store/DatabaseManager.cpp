@@ -21,23 +21,30 @@ void store(const std::string& key, const std::string& text) {
     prefs().flush();
 }
 
+/// Where a damaged document is kept; the preferences keep an overlong value there too.
+std::string asideKey(const std::string& key) {
+    return key + ".damaged";
+}
+
 void keepAside(const std::string& key, const std::string& text, const JsonError& error) {
-    const std::string asideKey = key + ".damaged";
-    if (prefs().getString(asideKey, "") == text) return;
-    logError("{} is damaged and was kept as {}: {}", key, asideKey, error.what());
-    store(asideKey, text);
+    const std::string aside = asideKey(key);
+    if (prefs().getString(aside, "") == text) return;
+    logError("{} is damaged and was kept as {}: {}", key, aside, error.what());
+    store(aside, text);
 }
 
 /// None when the document is missing, empty or damaged; `ifNull` when it is the text "null". A field that
 /// cannot be read takes its default, and the rest of the record is kept.
 template <class T>
-std::optional<T> load(const std::string& key, std::optional<T> ifNull = std::nullopt) {
+std::optional<T> load(const std::string& key, std::optional<T> ifNull = std::nullopt,
+                      std::vector<std::string>* repaired = nullptr) {
     const std::string text = prefs().getString(key, "");
     if (text.empty()) return std::nullopt;
     try {
         std::vector<JsonRepair> repairs;
         std::optional<T> document = fromJsonRepairing<T>(text, repairs);
         logRepairs(key, repairs);
+        if (repaired) std::ranges::transform(repairs, std::back_inserter(*repaired), &JsonRepair::field);
         return document ? document : ifNull;
     } catch (const JsonError& error) {
         keepAside(key, text, error);
@@ -54,9 +61,13 @@ std::optional<Record> firstWith(const std::vector<Record>& records, Field Record
 }
 }  // namespace
 
-std::shared_ptr<UserProfile> getSavedUserProfile() {
-    std::optional<UserProfile> profile = load<UserProfile>(profileKey);
+std::shared_ptr<UserProfile> getSavedUserProfile(std::vector<std::string>* repaired) {
+    std::optional<UserProfile> profile = load<UserProfile>(profileKey, std::nullopt, repaired);
     return profile ? std::make_shared<UserProfile>(std::move(*profile)) : nullptr;
+}
+
+bool isUserProfileKeptAside() {
+    return prefs().hasKey(asideKey(profileKey));
 }
 
 void SaveUserProfile(std::shared_ptr<UserProfile> profile) {

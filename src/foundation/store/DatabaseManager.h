@@ -46,8 +46,11 @@ inline constexpr const char* catalogueKey = "IAPDefsData";
 
 // The profile.
 
-/// A new object at every call; null when none is stored.
-std::shared_ptr<UserProfile> getSavedUserProfile();
+/// A new object at every call; null when none is stored. The fields that took their defaults are added to
+/// `repaired`.
+std::shared_ptr<UserProfile> getSavedUserProfile(std::vector<std::string>* repaired = nullptr);
+/// Whether a stored profile was found damaged, now or at an earlier start.
+bool isUserProfileKeptAside();
 inline std::shared_ptr<UserProfile> GetUserProfile() {
     return getSavedUserProfile();
 }

@@ -6,6 +6,34 @@
 
 namespace pellora::platform {
 
+namespace {
+/// The longest value the game stores, the features config, takes a few dozen kilobytes. A longer one is
+/// damage, and is never read into memory.
+constexpr std::int64_t longestValue = 1 << 20;
+constexpr const char* overlong = "length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) > ?1";
+
+/// Keeps the overlong values as `KEY.damaged`, where their content is not read either.
+void setAsideOverlong(Sqlite& database) {
+    const auto keys = database.run(
+        fmt::format("SELECT key FROM prefs WHERE {} AND key NOT LIKE '%.damaged'", overlong), {longestValue});
+    for (const Sqlite::Row& row : keys) {
+        const auto* key = std::get_if<std::string>(&row[0]);
+        if (!key) continue;
+        logError("The preference {} is longer than any that the game stores and is not used", *key);
+        try {
+            database.transaction([&] {
+                database.run("REPLACE INTO prefs SELECT key || '.damaged', value FROM prefs WHERE key = ?1",
+                             {*key});
+                database.run("DELETE FROM prefs WHERE key = ?1", {*key});
+            });
+        } catch (const SqliteError& error) {
+            // It stays where it is, and is passed over at every start until the disk takes the change.
+            logWarning("Cannot keep the preference {} aside: {}", *key, error.what());
+        }
+    }
+}
+}  // namespace
+
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
     : database_(Sqlite::openOrReplace(file, [this](Sqlite& database) { load(database); })) {}
 
@@ -17,7 +45,13 @@ SqlitePreferences::~SqlitePreferences() {
 void SqlitePreferences::load(Sqlite& database) {
     database.checkIntegrity();
     database.run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    for (Sqlite::Row& row : database.run("SELECT key, value FROM prefs WHERE value IS NOT NULL")) {
+    setAsideOverlong(database);
+    // What was kept aside is known to be there, without its content.
+    const std::string query = fmt::format(
+        "SELECT key, CASE WHEN {0} THEN '' ELSE value END FROM prefs "
+        "WHERE value IS NOT NULL AND (NOT {0} OR key LIKE '%.damaged')",
+        overlong);
+    for (Sqlite::Row& row : database.run(query, {longestValue})) {
         if (const auto* key = std::get_if<std::string>(&row[0])) values_[*key] = std::move(row[1]);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Strings.h"
 #include "engine/time/Clocks.h"
 #include "foundation/core/SchedulerManager.h"
+#include "foundation/prefs/PlayerPrefManager.h"
 #include "foundation/records/FeaturesTypes.h"
 #include "foundation/store/DatabaseManager.h"
 #include "foundation/text/Texts.h"
@@ -40,16 +41,32 @@ void stampDailyUpdate() {
 }  // namespace
 
 void ProfileSync::setupUserProfile() {
-    std::shared_ptr<UserProfile> profile = DatabaseManager::GetUserProfile();
+    static constexpr std::string_view recoverable[] = {"maxScore", "firstName", "avatar"};
+    std::vector<std::string> repaired;
+    std::shared_ptr<UserProfile> profile = DatabaseManager::getSavedUserProfile(&repaired);
     if (!profile) {
+        // The cloud may still know what the damaged profile held.
+        const bool lost = DatabaseManager::isUserProfileKeptAside();
         profile = std::make_shared<UserProfile>();
         profile->populateDefaultValues();
         DatabaseManager::SaveUserProfile(profile);
+        if (lost) mirror_.recover();
         SchedulerManager::instance->addNewEvent(
             appOwner(), [this] { saveUserProfile(globals().userProfile, UserUpdateEndPoint::FirstInstall); },
             firstCloudWriteSeconds, false, "SaveUserProfile");
+    } else if (profile->userId.empty() && PlayerPrefManager::HasKey(PlayerPrefKeys::userId)) {
+        // The id is kept twice, so that the cloud copy never loses its player.
+        profile->userId = PlayerPrefManager::Get(PlayerPrefKeys::userId, std::string());
+        DatabaseManager::SaveUserProfile(profile);
+    }
+    if (std::ranges::find_first_of(repaired, recoverable) != repaired.end()) {
+        // Until the cloud answers, the best score is at least that of the game under way.
+        profile->maxScore = std::max(profile->maxScore, profile->score());
+        DatabaseManager::SaveUserProfile(profile);
+        mirror_.recover();
     }
     globals().userProfile = std::move(profile);
+    mirror_.resumeRecovery();
 }
 
 void ProfileSync::updateUserProfile(std::shared_ptr<UserProfile> userProfile, bool doUpdate) {

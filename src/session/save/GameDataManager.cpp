@@ -5,6 +5,7 @@
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "board/shapes/BlocksListData.h"
 #include "foundation/json/Json.h"
+#include "foundation/json/StoredJson.h"
 #include "foundation/scenes/SceneLoadingManager.h"
 #include "foundation/state/Globals.h"
 #include "foundation/util/CallStack.h"
@@ -60,37 +61,91 @@ void restoreBoard(Board2d& board, const GameDataModel& game) {
     }
 }
 
-/// Every slot is filled before any is used up, or a used first slot would look like an empty tray.
-void restoreTray(const std::vector<PieceData>& pieces) {
+/// Every slot is filled before any is used up, or a used first slot would look like an empty tray. The
+/// slots in `dealAnew` get new shapes.
+void restoreTray(const std::vector<PieceData>& pieces, std::vector<int> dealAnew) {
+    SandGameManager& game = *SandGameManager::Instance;
     for (const PieceData& piece : pieces) {
         std::vector<SandColor> colors(piece.ColorIndex.size());
         std::ranges::transform(piece.ColorIndex, colors.begin(), sandColorOfIndex);
-        SandGameManager::Instance->SetSepcificPiece(piece.Index, piece.Id, std::move(colors), true);
+        game.SetSepcificPiece(piece.Index, piece.Id, std::move(colors), true);
+        std::erase(dealAnew, piece.Index);
+    }
+    if (!dealAnew.empty()) {
+        const std::vector<std::vector<SandColor>> colors = game.SelectPiecesColors();
+        for (const int slot : dealAnew) game.SetPiece(*gameScreen().pieces[slot], colors.at(slot));
     }
     for (const PieceData& piece : pieces) {
         if (!piece.IsActive) gameScreen().SetPieceUsed(*gameScreen().pieces[piece.Index]);
     }
 }
 
-/// The game of a save, or what is wrong with it. A save holds either no game at all (no pieces and no
-/// tiles, whatever its score) or a game with enough pieces to go on.
+/// A piece that cannot be restored, so that its slot is dealt anew.
+constexpr int noShape = -1;
+
+bool hasSand(const GameDataModel& game) {
+    return std::ranges::any_of(game.tiles, namesAColor, &TileData::BaseColorIndex);
+}
+
+/// Reads a list entry by entry, so that one that does not fit costs only itself: `misfit` says what takes
+/// its place, if anything.
+template <class Entry, class Misfit>
+void readEntries(const JsonValue& list, std::vector<Entry>& entries, std::vector<JsonRepair>& repairs,
+                 Misfit misfit) {
+    const JsonReader reader(JsonMatch::Exact);
+    entries.reserve(list.items.size());
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        Entry entry;
+        try {
+            if (list.items[i].isNull()) throw JsonError("An entry is null");
+            reader.read(list.items[i], entry);
+            entries.push_back(std::move(entry));
+        } catch (const JsonError& error) {
+            repairs.push_back({fmt::format("{}[{}]", list.key, i), error.what()});
+            misfit(entries, i);
+        }
+    }
+}
+
+/// The game of a save, or what is wrong with it. A field of its own that does not fit takes its default, a
+/// tile an empty cell and a piece a new shape; only a save whose structure cannot be read, or that misses
+/// a part, is damaged.
 std::variant<GameDataModel, std::string> restorableGame(std::string_view text) {
     GameDataModel game;
+    std::vector<JsonRepair> repairs;
     try {
-        const JsonValue json = JsonValue::parse(text);
+        const JsonValue json = JsonValue::parse(text, true);
         if (json.kind != JsonValue::Kind::Object) return "it is not a JSON object";
-        for (const char* key : {"score", "comboCount", "pieces", "tiles"}) {
+        const auto part = [&json](std::string_view key) {
             const auto member = std::ranges::find(json.items, key, &JsonValue::key);
-            if (member == json.items.end() || member->isNull()) return fmt::format("it has no {}", key);
+            return member == json.items.end() || member->isNull() ? nullptr : &*member;
+        };
+        for (const char* key : {"score", "comboCount", "pieces", "tiles"}) {
+            if (!part(key)) return fmt::format("it has no {}", key);
         }
-        JsonReader(JsonMatch::Exact).read(json, game);
+        for (const char* key : {"pieces", "tiles"}) {
+            if (part(key)->kind != JsonValue::Kind::Array) return fmt::format("its {} are no list", key);
+        }
+        const JsonReader reader(JsonMatch::Exact);
+        for (auto [key, field] :
+             {std::pair{"score", &game.score}, std::pair{"comboCount", &game.comboCount}}) {
+            try {
+                reader.read(*part(key), *field);
+            } catch (const JsonError& error) {
+                repairs.push_back({key, error.what()});
+            }
+        }
+        readEntries(*part("pieces"), game.pieces, repairs,
+                    [](std::vector<PieceData>& pieces, std::size_t slot) {
+                        pieces.push_back({.Index = static_cast<int>(slot), .Id = noShape});
+                    });
+        readEntries(*part("tiles"), game.tiles, repairs, [](std::vector<TileData>&, std::size_t) {});
     } catch (const JsonError& error) {
         return error.what();
+    } catch (const std::bad_alloc&) {
+        return "it does not fit in memory";
     }
-    const bool noGame = game.pieces.empty() && game.tiles.empty();
-    if (!noGame && game.pieces.size() < fewestRestorablePieces) {
-        return fmt::format("its game has {} pieces", game.pieces.size());
-    }
+    logRepairs(GameDataManager::saveFile, repairs);
     return game;
 }
 
@@ -199,7 +254,7 @@ GameDataModel GameDataManager::GetGameData() {
     if (DoesOldFileExist() && MigrateData()) return *gameData;
 
     platform::Files& files = platform::files();
-    const platform::FileContent file = files.load(saveFile);
+    const platform::FileContent file = files.load(saveFile, largestSave);
     if (file.status == platform::FileContent::Status::Missing) return {};
     if (file.status == platform::FileContent::Status::Refused) {
         // The start checks for this, so the file was made unreadable while the game ran. It is no damage.
@@ -208,6 +263,14 @@ GameDataModel GameDataManager::GetGameData() {
     }
     std::variant<GameDataModel, std::string> stored =
         file.read() ? restorableGame(file.bytes) : std::variant<GameDataModel, std::string>(file.reason);
+    if (const auto* game = std::get_if<GameDataModel>(&stored);
+        game && game->pieces.size() < fewestRestorablePieces && hasSand(*game)) {
+        // A write cut short, whose sand is kept aside. A game with a piece left still goes on, with a new
+        // tray.
+        logError("{} is damaged and is kept aside: its game has {} pieces", saveFile, game->pieces.size());
+        files.keepAside(saveFile);
+        if (game->pieces.empty()) return {};
+    }
     if (const auto* fault = std::get_if<std::string>(&stored)) {
         logError("{} is damaged and is kept aside: {}", saveFile, *fault);
         files.keepAside(saveFile);
@@ -223,17 +286,25 @@ bool GameDataManager::LoadGame() {
     if (game.pieces.size() < fewestRestorablePieces) return false;
 
     currentProfile().setScore(game.score);
-    try {
-        std::ranges::for_each(game.pieces, checkPiece);
-    } catch (const std::runtime_error& error) {
-        logError("Error loading game data: {} : Stack : \n{}", error.what(), callStackText());
-        platform::files().keepAside(saveFile);
-        return false;
+    // A piece that cannot be shown costs only its slot, which is dealt anew; the board and the score stay.
+    std::vector<PieceData> pieces;
+    std::vector<int> dealAnew;
+    for (std::size_t i = 0; i < game.pieces.size(); ++i) {
+        const PieceData& piece = game.pieces[i];
+        try {
+            checkPiece(piece);
+            pieces.push_back(piece);
+        } catch (const std::runtime_error& error) {
+            logError("Error loading game data: {} : Stack : \n{}", error.what(), callStackText());
+            const int slot =
+                piece.Index >= 0 && piece.Index < traySlotCount ? piece.Index : static_cast<int>(i);
+            if (slot < traySlotCount) dealAnew.push_back(slot);
+        }
     }
 
     Board2d& board = SandGameManager::Instance->board();
     restoreBoard(board, game);
-    restoreTray(game.pieces);
+    restoreTray(pieces, std::move(dealAnew));
     resumeSettle(board);
     return true;
 }

@@ -21,6 +21,8 @@ public:
     static constexpr const char* saveFile = "gamedata.sav";
     /// The format of earlier versions.
     static constexpr const char* oldSaveFile = "gamedata.json";
+    /// A full board writes about half a megabyte in either format; anything larger is damage.
+    static constexpr std::uintmax_t largestSave = std::uintmax_t{2} << 20;
 
     /// Raised when an old save has been upgraded; the home screen's labels are then out of date.
     static inline Event<> OnOldSaveUpgraded;

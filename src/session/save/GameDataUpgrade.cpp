@@ -44,8 +44,9 @@ constexpr OldProfileKey oldProfileKeys[] = {{"hideMe", &UserProfile::hideMe},
                                             {"HighScore", &UserProfile::maxScore}};
 
 std::optional<oldsave::GameData> readOldGame() {
-    const std::string text = platform::files().read(GameDataManager::oldSaveFile).value_or("");
-    return fromJson<oldsave::GameData>(text, JsonMatch::Exact);
+    const platform::FileContent file =
+        platform::files().load(GameDataManager::oldSaveFile, GameDataManager::largestSave);
+    return file.read() ? fromJson<oldsave::GameData>(file.bytes, JsonMatch::Exact) : std::nullopt;
 }
 
 PieceData upgradedPiece(const std::vector<oldsave::PieceSlotData>& slots, int slot) {

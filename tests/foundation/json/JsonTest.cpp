@@ -149,6 +149,58 @@ TEST(Json, RepairingKeepsEveryFieldThatFitsAndListsTheOthers) {
     }
 }
 
+TEST(Json, AValueThatCannotBeReadCostsOnlyItsField) {
+    const std::string longText(JsonBudget{}.stringBytes + 1, 'x');
+    const std::string values[] = {
+        "\"\xff\"",
+        "\"ab\xc3\"",
+        "\"\xed\xa0\x80\"",
+        "\"\xc0\xaf\"",
+        "\"\\ud800\"",
+        "\"\\udc00x\"",
+        "\"\\u12\"",
+        "\"\\q\"",
+        "\"a\tb\"",
+        "NaN",
+        "Infinity",
+        "-Infinity",
+        "\"" + longText + "\"",
+    };
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value.substr(0, 12));
+        for (const char* field : {"name", "height", "extra"}) {
+            std::vector<JsonRepair> repairs;
+            const std::string text = fmt::format(R"({{"name":"kept","{}":{},"stamp":7}})", field, value);
+            const Pile pile = fromJsonRepairing<Pile>(text, repairs).value();
+            EXPECT_EQ(pile.stamp, 7);
+            ASSERT_EQ(repairs.size(), 1u);
+            EXPECT_EQ(repairs[0].field, field);
+            EXPECT_THROW(fromJsonOrThrow<Pile>(text), JsonError);
+        }
+        // In an entry of a list it costs only that field of the entry; a key that cannot be read is unknown.
+        std::vector<JsonRepair> repairs;
+        const Pile pile =
+            fromJsonRepairing<Pile>(fmt::format(R"({{"grains":[{{"factor":{}}}],{}:1,"stamp":7}})", value,
+                                                value.front() == '"' ? value : "\"k\""),
+                                    repairs)
+                .value();
+        EXPECT_EQ(pile.stamp, 7);
+        EXPECT_EQ(repairs.size(), 1u);
+    }
+
+    // Only the structure, and the size, make the text unreadable as a whole.
+    const JsonBudget budget;
+    std::string crowd = "[";
+    for (std::size_t i = 0; i <= budget.values; ++i) crowd += "0,";
+    crowd.back() = ']';
+    for (const std::string& text :
+         {std::string(R"({"name":"\xff)"), std::string(R"({"name":NaN,})"), std::string(R"({"name":nan})"),
+          std::string(budget.bytes + 1, ' '), "{\"extra\":" + crowd + "}"}) {
+        std::vector<JsonRepair> repairs;
+        EXPECT_THROW(fromJsonRepairing<Pile>(text, repairs), JsonError) << text.substr(0, 20);
+    }
+}
+
 TEST(Json, WhateverIsWrittenCanBeRead) {
     const std::string awkward("\"\\\n\t\0\x1f \u00e9\U0001F3DC", 13);
     const Named named = fromJson<Named>(toJson(Named{awkward, "cut \xe2\x82"})).value();

@@ -142,20 +142,83 @@ TEST_F(SavedGame, AWriteThatFailedIsToldOnceAndMadeAgainAtThePauseOutsidePlay) {
     EXPECT_THAT(shownNotices, ElementsAre(told));
 }
 
-TEST_F(SavedGame, ABadPieceFailsTheLoadWithOnlyTheScoreApplied) {
+TEST_F(SavedGame, ABadPieceIsDealtAnewAndTheRestOfTheGameStays) {
     const PieceData badPieces[] = {{3, 3, {0}, true},  {-1, 3, {0}, true},
                                    {2, -1, {0}, true}, {2, 3, {}, true},
                                    {2, 3, {8}, true},  {2, 3, std::vector<int>(15, 1), true}};
-    for (const PieceData& bad : badPieces) {
-        SCOPED_TRACE(toJson(bad));
-        GameDataModel damaged = smallGame();
-        damaged.pieces[2] = bad;
-        restartOn(toJson(damaged));
-        EXPECT_FALSE(saves().LoadGame());
+    std::vector<std::string> badEntries{"null", "7",
+                                        R"({"Index":2,"Id":"x","ColorIndex":[0],"IsActive":true})",
+                                        R"({"Index":2,"Id":3,"ColorIndex":[NaN],"IsActive":true})",
+                                        "{\"Index\":2,\"Id\":3,\"ColorIndex\":[0],\"IsActive\":\"\xff\"}"};
+    for (const PieceData& bad : badPieces) badEntries.push_back(toJson(bad));
+    const std::string good = toJson(smallGame());
+    const std::string lastPiece = toJson(smallGame().pieces[2]);
+    for (const std::string& bad : badEntries) {
+        SCOPED_TRACE(bad);
+        std::string damaged = good;
+        damaged.replace(damaged.find(lastPiece), lastPiece.size(), bad);
+        restartOn(damaged);
+        ASSERT_TRUE(saves().LoadGame());
         EXPECT_EQ(profile().score(), 700);
-        EXPECT_EQ(board().comboCount, 0);
-        EXPECT_FALSE(piece(1).isAlive);
-        EXPECT_EQ(tile(0, 5).baseColor, SandColor::Clear);
+        EXPECT_EQ(board().comboCount, 4);
+        EXPECT_FALSE(piece(0).isAlive);
+        EXPECT_EQ(piece(1).shapeId, 10);
+        EXPECT_TRUE(piece(2).isAlive);
+        EXPECT_EQ(tile(0, 5).baseColor, sandColorOfIndex(3));
+        EXPECT_FALSE(files().exists("gamedata.sav.damaged"));
+    }
+}
+
+TEST_F(SavedGame, ABadTileIsAnEmptyCellAndTheRestOfTheGameStays) {
+    const std::string badTiles[] = {
+        "null",
+        "[]",
+        R"({"row":0,"column":6,"BaseColorIndex":"red","DarkenFactor":1})",
+        R"({"row":0,"column":6,"BaseColorIndex":2,"DarkenFactor":NaN})",
+        R"({"row":0,"column":6,"BaseColorIndex":2,"DarkenFactor":-Infinity})",
+        "{\"row\":\"\xc3\",\"column\":6,\"BaseColorIndex\":2,\"DarkenFactor\":1}",
+        R"({"row":0,"column":6.5,"BaseColorIndex":2,"DarkenFactor":1})",
+    };
+    for (const std::string& bad : badTiles) {
+        SCOPED_TRACE(bad);
+        GameDataModel game = smallGame();
+        game.tiles.push_back({0, 7, 5, 1});
+        std::string text = toJson(game);
+        text.insert(text.find(R"({"row":0,"column":7)"), bad + ",");
+        restartOn(text);
+        ASSERT_TRUE(saves().LoadGame());
+        EXPECT_EQ(profile().score(), 700);
+        EXPECT_EQ(tile(0, 5).baseColor, sandColorOfIndex(3));
+        EXPECT_EQ(tile(0, 6).baseColor, SandColor::Clear);
+        EXPECT_EQ(tile(0, 7).baseColor, sandColorOfIndex(5));
+        EXPECT_TRUE(piece(0).isAlive == false && piece(1).isAlive && piece(2).isAlive);
+        EXPECT_FALSE(files().exists("gamedata.sav.damaged"));
+    }
+}
+
+TEST_F(SavedGame, AGameWithOnePieceLeftStartsAgainWithANewTray) {
+    const std::string onePiece = R"([{"Index":0,"Id":3,"ColorIndex":[0],"IsActive":true}])";
+    struct Case {
+        std::string tiles;
+        bool keptAside;
+    };
+    const Case cases[] = {{"[]", false},
+                          {toJson(std::vector<TileData>{{0, 5, 999, 1}}), false},
+                          {toJson(smallGame().tiles), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tiles);
+        const std::string text =
+            R"({"score":700,"comboCount":4,"pieces":)" + onePiece + R"(,"tiles":)" + c.tiles + "}";
+        restartOn(text);
+        EXPECT_TRUE(saves().HaveGameData());
+        game().Init();
+        EXPECT_THAT(eventNames("attribution"), testing::Contains("Saved_Start"));
+        EXPECT_TRUE(piece(0).isAlive && piece(1).isAlive && piece(2).isAlive);
+        EXPECT_EQ(countOccupied(board().cells), 0);
+        files().drain();
+        EXPECT_EQ(stored().pieces.size(), 3U);
+        EXPECT_EQ(files().read("gamedata.sav.damaged"), c.keptAside ? std::optional(text) : std::nullopt);
+        files().remove("gamedata.sav.damaged");
     }
 }
 
@@ -169,9 +232,9 @@ TEST_F(SavedGame, ASaveThatCannotBeRestoredIsKeptAsideBeforeANewBoardReplacesIt)
         "{}",
         R"({"score":null,"comboCount":null,"pieces":null,"tiles":null})",
         R"({"score":700,"comboCount":4,"pieces":[],"tiles":)" + board + "}",
-        R"({"score":700,"comboCount":4,"pieces":)" + onePiece + R"(,"tiles":)" + board + "}",
         R"({"score":5,"pieces":)" + onePiece + "}",
-        R"({"score":"lots","comboCount":0,"pieces":[],"tiles":[]})",
+        R"({"score":700,"comboCount":4,"pieces":{},"tiles":)" + board + "}",
+        R"({"score":700,"comboCount":4,"pieces":[],"tiles":)" + board,
     };
     for (const std::string& damaged : damages) {
         SCOPED_TRACE(damaged);
@@ -183,8 +246,8 @@ TEST_F(SavedGame, ASaveThatCannotBeRestoredIsKeptAsideBeforeANewBoardReplacesIt)
         files().remove("gamedata.sav.damaged");
     }
 
-    // No game at all is no damage, whatever its score.
-    for (const int score : {0, 9000}) {
+    // No game at all is no damage, whatever its score, nor a score that takes its default.
+    for (const std::string score : {"0", "9000", "\"lots\"", "NaN"}) {
         restartOn(fmt::format(R"({{"score":{},"comboCount":0,"pieces":[],"tiles":[]}})", score));
         EXPECT_FALSE(saves().HaveGameData());
         runFrames(2);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "platform/RandomToken.h"
 #include "platform/storage/Descriptor.h"
+#include "platform/storage/JsonValue.h"
 
 namespace pellora::platform {
 
@@ -15,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Far more than any number of players that one device has.
-constexpr std::uintmax_t longestFile = 1 << 20;
+/// An entry takes about a hundred bytes: far more players than one device has.
+constexpr std::uintmax_t longestFile = 64 << 10;
 constexpr mode_t ownerOnly = S_IRUSR | S_IWUSR;
 
 [[noreturn]] void cannotKeep(const fs::path& file) {
@@ -68,16 +69,24 @@ void PlayerKeys::load() {
     }
 
     const std::optional<std::string> content = readSmallFile(file_);
-    const nlohmann::json kept = nlohmann::json::parse(content.value_or(""), nullptr, false);
-    if (!kept.is_object()) {
+    JsonValue kept;
+    try {
+        kept = JsonValue::parse(content.value_or(""), true);
+    } catch (const JsonError&) {
+    }
+    if (kept.kind != JsonValue::Kind::Object) {
         // Making new secrets would lock out the players whose ids are claimed, so the file stays for a
         // person, and every request until then reads it again.
         logError("The players' keys in {} cannot be read", file_.filename().string());
         cannotKeep(file_);
     }
     std::map<std::string, std::string> secrets;
-    for (const auto& [userId, secret] : kept.items()) {
-        if (secret.is_string()) secrets.emplace(userId, secret.get<std::string>());
+    for (const JsonValue& secret : kept.items) {
+        if (secret.kind == JsonValue::Kind::String && secret.isWhole()) {
+            secrets.emplace(secret.key, secret.text);
+        } else {
+            logError("The key of player {} in {} cannot be read", secret.key, file_.filename().string());
+        }
     }
     secrets_ = std::move(secrets);
 }
