@@ -4,6 +4,7 @@ find_package(Threads REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf SDL2_image)
 pkg_check_modules(OpenAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(LibPQ REQUIRED IMPORTED_TARGET libpq)
+pkg_check_modules(MicroHttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 pkg_check_modules(IsoCodes REQUIRED iso-codes)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 

@@ -1,0 +1,55 @@
+// A fixed set of database connections, each with its worker thread, fed from one bounded queue.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/Database.h"
+
+namespace pellora::server {
+
+/// Work for one connection. `run` gets none when the database cannot be reached before the deadline.
+struct Job {
+    Clock::time_point deadline;
+    std::function<void(Connection* connection)> run;
+};
+
+/// Never holds more than `size` connections nor more than `queueLength` waiting jobs: a full queue refuses at
+/// once rather than letting work pile up.
+class Pool {
+public:
+    Pool(std::string conninfo, SessionLimits limits, int size, int queueLength);
+    /// Finishes what was queued.
+    ~Pool();
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+
+    /// False when the queue is full; the job is then not run.
+    bool submit(Job job);
+    /// False for a while after a connection attempt failed, so callers may go elsewhere.
+    bool reachable() const;
+
+private:
+    void work();
+    Connection* connected(std::unique_ptr<Connection>& connection, Clock::time_point deadline);
+
+    const std::string conninfo_;
+    const SessionLimits limits_;
+    const std::size_t queueLength_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<Job> queue_;
+    int idle_ = 0;
+    bool stopping_ = false;
+    std::atomic<Clock::rep> unreachableUntil_{0};
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace pellora::server
