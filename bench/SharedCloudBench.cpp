@@ -139,7 +139,7 @@ int mostConnections(const PostgresServer& server, const std::atomic<bool>& watch
     int most = 0;
     while (watching) {
         const auto held = server.ownerValue("SELECT count(*) FROM pg_stat_activity WHERE usename = $1",
-                                            {PostgresServer::player});
+                                            {PostgresServer::login});
         most = std::max(most, std::stoi(held.value_or("0")));
         std::this_thread::sleep_for(50ms);
     }

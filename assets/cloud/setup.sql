@@ -1,76 +1,123 @@
--- Makes everything that the game needs on a PostgreSQL database, and the one login that every player's `cloudUrl`
--- names. The database's owner runs it once:
+-- Makes everything that the game server needs on a PostgreSQL database, and the server's own login. The owner that
+-- the database is to belong to runs it, as a superuser or as a role with CREATEROLE:
 --
---   psql -v ON_ERROR_STOP=1 -v player=NAME -v password=SECRET -d URL -f setup.sql
+--   psql -v ON_ERROR_STOP=1 -v login=NAME -v password=SECRET -d URL -f setup.sql
 --
--- Running it again is harmless: it keeps every document and brings functions, indexes and rights up to date. It takes
--- over the table `documents` that earlier versions of the game made for themselves.
+-- Running it again is harmless: it keeps every document and brings functions, indexes and rights up to date. The
+-- password is set only when the login is made, so a re-run may leave it out and never changes what the server has
+-- copied. It takes over the layouts of earlier versions: the database, their tables and whatever their shared
+-- logins owned go to the owner, and those logins keep no right here and cannot connect.
 --
--- Players reach nothing but the functions granted at the end. Each write names a player id and that player's secret;
--- the first game to present an id claims it, and only a hash of its secret is kept.
+-- The server's login reaches nothing but the functions granted at the end. Each of a player's own operations names
+-- the player's id and secret; only a hash of the secret is kept.
 
 \set ON_ERROR_STOP on
 SET client_min_messages = warning;
 
-SELECT set_config('pellora.player', :'player', false) AS player_name \gset
+\if :{?password}
+\else
+\set password ''
+\endif
+SELECT set_config('pellora.login', :'login', false) AS login_name \gset
 
 DO $$
 DECLARE
-    player text := current_setting('pellora.player');
+    login text := current_setting('pellora.login');
 BEGIN
-    IF player = '' OR player = current_user THEN
-        RAISE EXCEPTION 'The players'' login must be a role of its own, not %', current_user;
+    IF login = '' OR login = current_user THEN
+        RAISE EXCEPTION 'The server''s login must be a role of its own, not %', current_user;
     END IF;
-    IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = player AND rolsuper) THEN
-        RAISE EXCEPTION 'The role % is a superuser: name another for the players', player;
+    IF EXISTS (SELECT 1 FROM pg_roles WHERE rolname = login AND (rolsuper OR rolreplication OR rolbypassrls)) THEN
+        RAISE EXCEPTION 'The role % may bypass every right: name another for the server', login;
     END IF;
 END
 $$;
 
-SELECT format('CREATE ROLE %I LOGIN', :'player')
-WHERE NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = :'player') \gexec
-
-ALTER ROLE :"player" WITH LOGIN NOCREATEDB NOCREATEROLE NOINHERIT PASSWORD :'password';
-
--- A login that earlier versions shared may own the table and hold rights on it: all of that goes to the owner.
+SELECT set_config('pellora.password', :'password', false) IS NULL AS unused \gset
 DO $$
 DECLARE
-    player text := current_setting('pellora.player');
+    login text := current_setting('pellora.login');
+    password text := current_setting('pellora.password');
+BEGIN
+    IF NOT EXISTS (SELECT 1 FROM pg_roles WHERE rolname = login) THEN
+        IF password = '' THEN
+            RAISE EXCEPTION 'The login % does not exist yet: give its password with -v password=', login;
+        END IF;
+        EXECUTE format('CREATE ROLE %I LOGIN PASSWORD %L', login, password);
+    END IF;
+END
+$$;
+SELECT set_config('pellora.password', '', false) IS NULL AS unused \gset
+
+ALTER ROLE :"login" WITH LOGIN NOCREATEDB NOCREATEROLE NOINHERIT;
+
+-- Everything that other roles own or hold in this database goes to the owner: the database itself, and the tables
+-- and rights of earlier versions' shared logins. Only the owner and the server's login may then connect.
+DO $$
+DECLARE
+    login text := current_setting('pellora.login');
+    here oid := (SELECT oid FROM pg_database WHERE datname = current_database());
+    other record;
     held record;
+    granted boolean;
 BEGIN
-    IF pg_has_role(current_user, player, 'MEMBER') THEN
-        EXECUTE format('REASSIGN OWNED BY %I TO %I', player, current_user);
-        EXECUTE format('DROP OWNED BY %I', player);
-    ELSIF EXISTS (SELECT 1 FROM pg_class WHERE relowner = (SELECT oid FROM pg_roles WHERE rolname = player)) THEN
-        RAISE EXCEPTION 'The role % owns tables here. Run this as a superuser to take them over', player;
-    END IF;
-    FOR held IN
-        SELECT granted.rolname FROM pg_auth_members membership
-        JOIN pg_roles granted ON granted.oid = membership.roleid
-        WHERE membership.member = (SELECT oid FROM pg_roles WHERE rolname = player)
+    FOR other IN
+        SELECT DISTINCT r.rolname, r.rolsuper FROM pg_shdepend d JOIN pg_roles r ON r.oid = d.refobjid
+        WHERE d.refclassid = 'pg_authid'::regclass
+          AND (d.dbid = here OR (d.classid = 'pg_database'::regclass AND d.objid = here))
+          AND r.rolname <> current_user AND r.rolname NOT LIKE 'pg\_%'
+        UNION
+        SELECT r.rolname, r.rolsuper FROM pg_database db JOIN pg_roles r ON r.oid = db.datdba
+        WHERE db.oid = here AND r.rolname <> current_user
+        UNION
+        SELECT login, false
     LOOP
-        EXECUTE format('REVOKE %I FROM %I', held.rolname, player);
+        IF other.rolsuper THEN
+            RAISE EXCEPTION 'The superuser % owns or holds something here: run this as that superuser', other.rolname;
+        END IF;
+        granted := NOT pg_has_role(current_user, other.rolname, 'MEMBER');
+        IF granted THEN
+            EXECUTE format('GRANT %I TO %I', other.rolname, current_user);
+        END IF;
+        EXECUTE format('REASSIGN OWNED BY %I TO %I', other.rolname, current_user);
+        EXECUTE format('DROP OWNED BY %I', other.rolname);
+        IF granted THEN
+            EXECUTE format('REVOKE %I FROM %I', other.rolname, current_user);
+        END IF;
+        -- Rights that it would inherit, or could take up with SET ROLE.
+        FOR held IN
+            SELECT g.rolname FROM pg_auth_members m JOIN pg_roles g ON g.oid = m.roleid
+            WHERE m.member = (SELECT oid FROM pg_roles WHERE rolname = other.rolname)
+        LOOP
+            EXECUTE format('REVOKE %I FROM %I', held.rolname, other.rolname);
+        END LOOP;
+        EXECUTE format('REVOKE ALL ON DATABASE %I FROM %I', current_database(), other.rolname);
     END LOOP;
+    EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
+    EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I, %I', current_database(), current_user, login);
 END
 $$;
 
--- The server ends what a player leaves hanging. These apply to every connection, pooled ones too.
-ALTER ROLE :"player" SET statement_timeout = '5s';
-ALTER ROLE :"player" SET lock_timeout = '2s';
-ALTER ROLE :"player" SET idle_in_transaction_session_timeout = '10s';
--- Many small requests at once are served best by one process each.
-ALTER ROLE :"player" SET max_parallel_workers_per_gather = 0;
+-- The server sets its own limits when it connects; these hold for any session that does not.
+ALTER ROLE :"login" SET statement_timeout = '5s';
+ALTER ROLE :"login" SET lock_timeout = '2s';
+ALTER ROLE :"login" SET idle_in_transaction_session_timeout = '10s';
+ALTER ROLE :"login" SET max_parallel_workers_per_gather = 0;
 
 -- Players' secrets travel as parameters, which the server's log must never show. Any role may make large objects,
--- which would let players fill the disk. Only a superuser may change either.
+-- which would fill the disk. Only a superuser may change either; another owner sets the two log settings to 0 in
+-- postgresql.conf.
 DO $$
 BEGIN
     IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
-        EXECUTE format('ALTER ROLE %I SET log_parameter_max_length = 0', current_setting('pellora.player'));
-        EXECUTE format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', current_setting('pellora.player'));
+        EXECUTE format('ALTER ROLE %I SET log_parameter_max_length = 0', current_setting('pellora.login'));
+        EXECUTE format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', current_setting('pellora.login'));
         REVOKE EXECUTE ON FUNCTION pg_catalog.lo_creat(integer), pg_catalog.lo_create(oid),
             pg_catalog.lo_from_bytea(oid, bytea), pg_catalog.lo_import(text), pg_catalog.lo_import(text, oid)
             FROM PUBLIC;
+    ELSIF current_setting('log_parameter_max_length') <> '0'
+       OR current_setting('log_parameter_max_length_on_error') <> '0' THEN
+        RAISE WARNING 'Set log_parameter_max_length and log_parameter_max_length_on_error to 0 in postgresql.conf';
     END IF;
 END
 $$;
@@ -202,28 +249,47 @@ SELECT pellora.span_of(shown, versioned, score), count(*) FROM pellora.documents
 WHERE pellora.span_of(shown, versioned, score) IS NOT NULL GROUP BY 1;
 COMMIT;
 
--- Helpers that players cannot call.
+-- Makes the salt of the players' handles once, readable by the owner alone: a handle names a player on every board
+-- and every day, and without the salt nobody can tell which id it stands for.
+CREATE TABLE IF NOT EXISTS pellora.handle_salt (
+    only_one boolean PRIMARY KEY DEFAULT true CHECK (only_one),
+    salt bytea NOT NULL
+);
+INSERT INTO pellora.handle_salt (salt)
+SELECT decode(replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', ''), 'hex')
+ON CONFLICT (only_one) DO NOTHING;
 
--- Proves the player by its secret; the first secret presented for an id claims it. A refusal is SQLSTATE 28000,
--- the code of a login that the server turns down.
-CREATE OR REPLACE FUNCTION pellora.check_player(player text, secret text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
-DECLARE
-    presented bytea;
-    kept bytea;
+-- Helpers that the server cannot call.
+
+CREATE OR REPLACE FUNCTION pellora.handle_of(player text) RETURNS text
+LANGUAGE sql STABLE SET search_path = pellora, pg_temp AS $$
+    SELECT encode(substr(sha256(salt || convert_to(player, 'UTF8')), 1, 16), 'hex') FROM handle_salt
+$$;
+
+-- A refusal is SQLSTATE 28000, the code of a login that the server turns down.
+CREATE OR REPLACE FUNCTION pellora.check_lengths(player text, secret text) RETURNS void
+LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
     IF coalesce(length(player) NOT BETWEEN 1 AND 64 OR length(secret) NOT BETWEEN 32 AND 128, true) THEN
         RAISE EXCEPTION 'A player needs an id and a secret' USING ERRCODE = '28000';
     END IF;
-    presented := sha256(convert_to(secret, 'UTF8'));
+END
+$$;
+
+-- Proves the player by its secret, and only reads, so that it serves on a read-only replica too. An id that no
+-- secret has claimed yet is SQLSTATE PL404: the server decides whether it may claim it.
+CREATE OR REPLACE FUNCTION pellora.check_player(player text, secret text) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = pellora, pg_temp AS $$
+DECLARE
+    kept bytea;
+BEGIN
+    PERFORM check_lengths(player, secret);
     SELECT secret_hash INTO kept FROM players WHERE user_id = player;
     IF NOT FOUND THEN
-        INSERT INTO players (user_id, secret_hash) VALUES (player, presented) ON CONFLICT (user_id) DO NOTHING;
-        SELECT secret_hash INTO kept FROM players WHERE user_id = player;
+        RAISE EXCEPTION 'The player % is not claimed', player USING ERRCODE = 'PL404';
     END IF;
-    IF kept IS DISTINCT FROM presented THEN
-        RAISE EXCEPTION 'The player % belongs to another game', player
-            USING ERRCODE = '28000';
+    IF kept IS DISTINCT FROM sha256(convert_to(secret, 'UTF8')) THEN
+        RAISE EXCEPTION 'The player % belongs to another game', player USING ERRCODE = '28000';
     END IF;
 END
 $$;
@@ -290,7 +356,117 @@ BEGIN
         IF NOT coalesce(stamped, false) THEN
             RAISE EXCEPTION 'The field TTL must be a time stamp' USING ERRCODE = 'check_violation';
         END IF;
+        -- Or a player could keep a document for ever.
+        IF (body ->> 'TTL')::timestamp > (now() AT TIME ZONE 'UTC') + interval '1 year' THEN
+            RAISE EXCEPTION 'The field TTL may be at most a year ahead' USING ERRCODE = 'check_violation';
+        END IF;
     END IF;
+END
+$$;
+
+-- What the server may call. A player's own operations need the player's id and secret; the boards are open to
+-- all, and show only what a row shows of the players who are not hidden.
+
+-- Claims an id that no secret has claimed yet: true. False if this secret claimed it already.
+CREATE OR REPLACE FUNCTION pellora.claim_player(player text, secret text) RETURNS boolean
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+DECLARE
+    claimed boolean;
+BEGIN
+    PERFORM check_lengths(player, secret);
+    INSERT INTO players (user_id, secret_hash) VALUES (player, sha256(convert_to(secret, 'UTF8')))
+    ON CONFLICT (user_id) DO NOTHING;
+    claimed := FOUND;
+    IF NOT claimed THEN PERFORM check_player(player, secret); END IF;
+    RETURN claimed;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.save_profile(player text, secret text, body jsonb) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    body := stored_body(body, player);
+    PERFORM check_profile(body);
+    INSERT INTO documents (collection, id, body) VALUES ('UserProfile_Global', player, body)
+    ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.delete_profile(player text, secret text) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    DELETE FROM documents WHERE collection = 'UserProfile_Global' AND id = player;
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.own_profile(player text, secret text) RETURNS jsonb
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+BEGIN
+    PERFORM check_player(player, secret);
+    RETURN (SELECT body FROM documents WHERE collection = 'UserProfile_Global' AND id = player);
+END
+$$;
+
+CREATE OR REPLACE FUNCTION pellora.board(
+    of_country text, installed_from text, installed_until text, versioned_only boolean, max_rows integer)
+RETURNS TABLE (id text, score integer, board_row jsonb)
+LANGUAGE plpgsql STABLE SET search_path = pellora, pg_temp AS $$
+BEGIN
+    max_rows := least(greatest(coalesce(max_rows, 100), 0), 100);
+    IF of_country IS NOT NULL THEN
+        RETURN QUERY SELECT d.id::text, d.score, d.board_row FROM documents d
+            WHERE d.shown AND d.score IS NOT NULL AND d.country = of_country
+              AND (NOT versioned_only OR d.versioned)
+              AND (installed_from IS NULL OR d.installed >= installed_from)
+              AND (installed_until IS NULL OR d.installed <= installed_until)
+            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
+    ELSIF installed_from IS NOT NULL OR installed_until IS NOT NULL THEN
+        -- A league is the installs of a few days: they are found by the day, and only then ordered by score.
+        RETURN QUERY WITH best AS MATERIALIZED (
+            SELECT d.id, d.score FROM documents d
+            WHERE d.shown AND d.score IS NOT NULL
+              AND d.installed >= coalesce(installed_from, '') AND d.installed <= coalesce(installed_until, chr(1114111))
+              AND (NOT versioned_only OR d.versioned)
+            ORDER BY d.score + 0 DESC, d.id DESC LIMIT max_rows)
+        SELECT b.id::text, b.score, d.board_row FROM best b
+        JOIN documents d ON d.collection = 'UserProfile_Global' AND d.id = b.id
+        ORDER BY b.score DESC, b.id DESC;
+    ELSIF versioned_only THEN
+        RETURN QUERY SELECT d.id::text, d.score, d.board_row FROM documents d
+            WHERE d.shown AND d.versioned AND d.score IS NOT NULL
+            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
+    ELSE
+        RETURN QUERY SELECT d.id::text, d.score, d.board_row FROM documents d
+            WHERE d.shown AND d.score IS NOT NULL
+            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
+    END IF;
+END
+$$;
+
+-- The board's best first. Rows name their players by handle; the asker's own row alone is marked as theirs and
+-- shows its `userId`. An asker that no secret has claimed has no row of its own.
+CREATE OR REPLACE FUNCTION pellora.top_players(
+    asker text, secret text, of_country text, installed_from text, installed_until text, versioned_only boolean,
+    max_rows integer)
+RETURNS TABLE (handle text, mine boolean, fields jsonb)
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+DECLARE
+    own text;
+BEGIN
+    IF asker IS NOT NULL AND secret IS NOT NULL THEN
+        BEGIN
+            PERFORM check_player(asker, secret);
+            own := asker;
+        EXCEPTION WHEN SQLSTATE 'PL404' THEN
+            own := NULL;
+        END;
+    END IF;
+    RETURN QUERY SELECT handle_of(best.id), best.id = own IS TRUE,
+                        CASE WHEN best.id = own THEN best.board_row ELSE best.board_row - 'userId' END
+        FROM board(of_country, installed_from, installed_until, versioned_only, max_rows) best
+        ORDER BY best.score DESC, best.id DESC;
 END
 $$;
 
@@ -324,42 +500,6 @@ BEGIN
 END
 $$;
 
-CREATE OR REPLACE FUNCTION pellora.top_players(
-    of_country text, installed_from text, installed_until text, versioned_only boolean, max_rows integer)
-RETURNS TABLE (id text, fields jsonb)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
-BEGIN
-    max_rows := least(greatest(coalesce(max_rows, 100), 0), 100);
-    IF of_country IS NOT NULL THEN
-        RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
-            WHERE d.shown AND d.score IS NOT NULL AND d.country = of_country
-              AND (NOT versioned_only OR d.versioned)
-              AND (installed_from IS NULL OR d.installed >= installed_from)
-              AND (installed_until IS NULL OR d.installed <= installed_until)
-            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
-    ELSIF installed_from IS NOT NULL OR installed_until IS NOT NULL THEN
-        -- A league is the installs of a few days: they are found by the day, and only then ordered by score.
-        RETURN QUERY WITH best AS MATERIALIZED (
-            SELECT d.id, d.score FROM documents d
-            WHERE d.shown AND d.score IS NOT NULL
-              AND d.installed >= coalesce(installed_from, '') AND d.installed <= coalesce(installed_until, chr(1114111))
-              AND (NOT versioned_only OR d.versioned)
-            ORDER BY d.score + 0 DESC, d.id DESC LIMIT max_rows)
-        SELECT b.id::text, d.board_row FROM best b
-        JOIN documents d ON d.collection = 'UserProfile_Global' AND d.id = b.id
-        ORDER BY b.score DESC, b.id DESC;
-    ELSIF versioned_only THEN
-        RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
-            WHERE d.shown AND d.versioned AND d.score IS NOT NULL
-            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
-    ELSE
-        RETURN QUERY SELECT d.id::text, d.board_row FROM documents d
-            WHERE d.shown AND d.score IS NOT NULL
-            ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
-    END IF;
-END
-$$;
-
 CREATE OR REPLACE FUNCTION pellora.players_above(
     above bigint, of_country text, installed_from text, installed_until text, versioned_only boolean)
 RETURNS bigint
@@ -390,25 +530,33 @@ $$;
 
 -- The gift that the operator left for the player.
 CREATE OR REPLACE FUNCTION pellora.read_gift(player text, secret text) RETURNS jsonb
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
 BEGIN
     PERFORM check_player(player, secret);
     RETURN (SELECT body FROM documents WHERE collection = 'UserDataRestore' AND id = player);
 END
 $$;
 
--- Marks the gift as taken: every field then says "none". True if there was a gift to take.
-CREATE OR REPLACE FUNCTION pellora.take_gift(player text, secret text) RETURNS boolean
+-- Marks the gift as taken, every field then saying "none", if it is still the one that the game read and offered.
+-- True for exactly one of any number of takers at once: the game grants the gift only then.
+CREATE OR REPLACE FUNCTION pellora.take_gift(player text, secret text, expected jsonb) RETURNS boolean
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
 DECLARE
     taken constant jsonb := '{"coins": -100, "maxExp": -100, "isAdFree": -100, "gameRestore": -100, "score": -100}';
 BEGIN
     PERFORM check_player(player, secret);
     UPDATE documents SET body = taken
-    WHERE collection = 'UserDataRestore' AND id = player AND body IS DISTINCT FROM taken;
+    WHERE collection = 'UserDataRestore' AND id = player AND body = expected AND body <> taken;
     RETURN FOUND;
 END
 $$;
+
+-- Each player keeps at most this many purchase records.
+CREATE OR REPLACE FUNCTION pellora.most_purchases() RETURNS integer
+LANGUAGE sql IMMUTABLE AS 'SELECT 200';
+
+CREATE INDEX IF NOT EXISTS purchases_by_player ON pellora.documents ((body ->> 'userId'))
+    WHERE collection = 'UserIAP';
 
 CREATE OR REPLACE FUNCTION pellora.add_purchase(player text, secret text, record_id text, body jsonb) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
@@ -417,12 +565,21 @@ BEGIN
     IF length(record_id) NOT BETWEEN 1 AND 64 THEN
         RAISE EXCEPTION 'A purchase record needs an id of at most 64 characters' USING ERRCODE = 'check_violation';
     END IF;
-    INSERT INTO documents (collection, id, body) VALUES ('UserIAP', record_id, stored_body(body, player));
+    body := stored_body(body, player);
+    -- One purchase of a player at a time, so that two at once cannot both pass the count.
+    PERFORM pg_advisory_xact_lock(hashtext('pellora.purchases'), hashtext(player));
+    IF (SELECT count(*) FROM documents d WHERE d.collection = 'UserIAP' AND d.body ->> 'userId' = player)
+       >= most_purchases() THEN
+        RAISE EXCEPTION 'A player may keep at most % purchase records', most_purchases()
+            USING ERRCODE = 'program_limit_exceeded';
+    END IF;
+    INSERT INTO documents (collection, id, body) VALUES ('UserIAP', record_id, body);
 EXCEPTION WHEN unique_violation THEN
     RAISE EXCEPTION 'The purchase record % exists already', record_id USING ERRCODE = 'unique_violation';
 END
 $$;
 
+-- One document a player, of at most 16 KB, each new one in place of the last.
 CREATE OR REPLACE FUNCTION pellora.save_feedback(player text, secret text, body jsonb) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
 BEGIN
@@ -433,35 +590,31 @@ BEGIN
 END
 $$;
 
--- Rights: the owner keeps everything; players may call the functions above and nothing else, and may make nothing.
+-- Functions of earlier versions.
+DROP FUNCTION IF EXISTS pellora.top_players(text, text, text, boolean, integer);
+DROP FUNCTION IF EXISTS pellora.take_gift(text, text);
 
-DO $$
-BEGIN
-    EXECUTE format('REVOKE TEMPORARY ON DATABASE %I FROM PUBLIC', current_database());
-    EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), current_setting('pellora.player'));
-END
-$$;
+-- Rights: the owner keeps everything; the server's login may call the functions above and nothing else, and may
+-- make nothing.
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 REVOKE ALL ON SCHEMA pellora FROM PUBLIC;
 REVOKE ALL ON ALL TABLES IN SCHEMA pellora FROM PUBLIC;
 REVOKE ALL ON ALL FUNCTIONS IN SCHEMA pellora FROM PUBLIC;
 ALTER DEFAULT PRIVILEGES IN SCHEMA pellora REVOKE ALL ON FUNCTIONS FROM PUBLIC;
-REVOKE ALL ON ALL TABLES IN SCHEMA pellora FROM :"player";
-REVOKE ALL ON ALL SEQUENCES IN SCHEMA pellora FROM :"player";
-REVOKE ALL ON ALL FUNCTIONS IN SCHEMA pellora FROM :"player";
-REVOKE ALL ON SCHEMA public FROM :"player";
+REVOKE ALL ON SCHEMA public FROM :"login";
 
-GRANT USAGE ON SCHEMA pellora TO :"player";
+GRANT USAGE ON SCHEMA pellora TO :"login";
 GRANT EXECUTE ON FUNCTION
+    pellora.claim_player(text, text),
     pellora.save_profile(text, text, jsonb),
     pellora.delete_profile(text, text),
     pellora.own_profile(text, text),
-    pellora.top_players(text, text, text, boolean, integer),
+    pellora.top_players(text, text, text, text, text, boolean, integer),
     pellora.players_above(bigint, text, text, text, boolean),
     pellora.read_gift(text, text),
-    pellora.take_gift(text, text),
+    pellora.take_gift(text, text, jsonb),
     pellora.add_purchase(text, text, text, jsonb),
     pellora.save_feedback(text, text, jsonb)
-TO :"player";
+TO :"login";
 
 ANALYZE pellora.documents;

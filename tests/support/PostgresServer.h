@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -26,75 +27,99 @@
 
 namespace pellora {
 
-/// A database set up as its owner sets up a shared server, with PgBouncer in front of it in transaction
-/// pooling. Both listen only on sockets in a folder of their own, so any number can run side by side, and
-/// they end with the test's process even if that crashes. PostgreSQL refuses to run as root, so root runs
-/// them as "nobody".
+/// A database set up as its owner sets up a shared server, with the game server's login. It listens only on
+/// sockets in a folder of its own, so any number can run side by side, and it ends with the test's process
+/// even if that crashes. PostgreSQL refuses to run as root, so root runs it as "nobody".
 class PostgresServer {
 public:
-    /// The players' login, which the game's `cloudUrl` names.
-    static constexpr const char* player = "player";
-    static constexpr const char* playerPassword = "players-password";
-    /// The most server connections that PgBouncer opens for all players together.
-    static constexpr int poolSize = 20;
+    /// The game server's login, the one that the set-up makes.
+    static constexpr const char* login = "game_server";
+    static constexpr const char* loginPassword = "server-password";
+    /// The role that made the database, a superuser who comes in without a password.
+    static constexpr const char* owner = "pellora";
 
     /// `keptData` is a folder for the data that outlives the server; by default the data goes with it. Each
     /// of `settings` is a "name=value" of the server's.
     explicit PostgresServer(std::optional<std::filesystem::path> keptData = std::nullopt,
                             std::vector<std::string> settings = {})
         : settings_(std::move(settings)) {
-        // Not under $TMPDIR: a socket's path must be short, and "nobody" must be able to reach it.
-        if (!mkdtemp(folder_.data())) fail("no temporary folder");
-        if (account_ && chown(folder_.c_str(), account_->pw_uid, account_->pw_gid) != 0) fail("chown");
+        makeFolder();
         data_ = keptData.value_or(std::filesystem::path(folder_) / "data");
 
         if (!std::filesystem::exists(data_ / "PG_VERSION")) {
-            std::filesystem::create_directories(data_);
-            if (account_ && chown(data_.c_str(), account_->pw_uid, account_->pw_gid) != 0) fail("chown");
-            run({"initdb", "--pgdata=" + data_.string(), "--username=pellora", "--encoding=UTF8",
-                 "--no-locale", "--no-sync"},
+            makeDataFolder();
+            run({"initdb", "--pgdata=" + data_.string(), std::string("--username=") + owner,
+                 "--encoding=UTF8", "--no-locale", "--no-sync"},
                 "initdb");
-            // The owner alone comes in without a password.
-            writeFile(data_ / "pg_hba.conf", "local all pellora trust\nlocal all all scram-sha-256\n");
+            // The owner alone comes in without a password, and may stream the data to a replica.
+            writeFile(
+                data_ / "pg_hba.conf",
+                "local all pellora trust\nlocal replication pellora trust\nlocal all all scram-sha-256\n");
         }
         start();
         writeFile(std::filesystem::path(folder_) / "setup.sql", readAsset("cloud/setup.sql"));
         runSetup();
-        startPooler();
     }
+
+    /// A streaming replica of `primary`, read-only, in a socket folder of its own. It ends before `primary`.
+    static std::unique_ptr<PostgresServer> replicaOf(const PostgresServer& primary) {
+        return std::unique_ptr<PostgresServer>(new PostgresServer(ReplicaTag{}, primary));
+    }
+
     PostgresServer(const PostgresServer&) = delete;
     PostgresServer& operator=(const PostgresServer&) = delete;
 
     ~PostgresServer() {
-        if (server_) setFrozen(false);
-        stopProcess(pooler_);
         stop();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
 
-    /// The players' login through PgBouncer.
-    std::string url() const { return playerUrl(poolerPort); }
-    /// The players' login straight to the server.
-    std::string directUrl() const { return playerUrl(serverPort); }
+    /// The game server's login, as a libpq connection string.
+    std::string url(const std::string& database = "postgres") const {
+        return urlOf(login, loginPassword, database);
+    }
     /// The owner, who may do anything.
-    std::string ownerUrl() const {
-        return fmt::format("postgresql://pellora@/postgres?port={}&host={}", serverPort, folder_);
+    std::string ownerUrl(const std::string& database = "postgres") const {
+        return fmt::format("host={} port={} dbname={} user={}", folder_, serverPort, database, owner);
+    }
+    /// Any role with a password.
+    std::string urlOf(const std::string& role, const std::string& password,
+                      const std::string& database = "postgres") const {
+        return fmt::format("host={} port={} dbname={} user={} password={}", folder_, serverPort, database,
+                           role, password);
     }
 
     /// Sets the server up once more, as its owner does after an upgrade.
-    void runSetup() const {
-        run({"psql", "--quiet", "-v", "ON_ERROR_STOP=1", "-v", std::string("player=") + player, "-v",
-             std::string("password=") + playerPassword, "-d", ownerUrl(), "-f", "setup.sql"},
-            "setup.sql");
+    void runSetup() const { runSetup(ownerUrl(), loginPassword); }
+    /// Sets up the database that `runner` names, as that role, giving the login's password when there is one.
+    void runSetup(const std::string& runner, const std::optional<std::string>& password) const {
+        std::vector<std::string> command{
+            "psql", "--quiet", "-v", "ON_ERROR_STOP=1", "-v", std::string("login=") + login};
+        if (password) command.insert(command.end(), {"-v", "password=" + *password});
+        command.insert(command.end(), {"-d", runner, "-f", "setup.sql"});
+        run(std::move(command), "setup.sql");
+    }
+
+    /// Waits until `replica` has replayed everything written here so far.
+    void waitForReplica(const PostgresServer& replica) const {
+        const std::string written = ownerValue("SELECT pg_current_wal_lsn()::text").value();
+        while (replica.ownerValue("SELECT pg_last_wal_replay_lsn() >= $1::pg_lsn", {written}) != "t")
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 
     /// Runs one statement as the owner, and gives the first value of its first row, if any.
     std::optional<std::string> ownerValue(const std::string& sql,
                                           const std::vector<std::string>& values = {}) const {
+        return valueAs(ownerUrl(), sql, values);
+    }
+
+    /// Runs one statement as the role that `url` names, and gives the first value of its first row, if any.
+    static std::optional<std::string> valueAs(const std::string& url, const std::string& sql,
+                                              const std::vector<std::string>& values = {}) {
         std::vector<const char*> parameters;
         for (const std::string& value : values) parameters.push_back(value.c_str());
-        PGconn* connection = PQconnectdb(ownerUrl().c_str());
+        PGconn* connection = PQconnectdb(url.c_str());
         PGresult* result = PQexecParams(connection, sql.c_str(), static_cast<int>(parameters.size()), nullptr,
                                         parameters.data(), nullptr, nullptr, 0);
         const ExecStatusType status = PQresultStatus(result);
@@ -140,44 +165,33 @@ public:
     }
 
     /// While frozen it takes new connections and says nothing on them.
-    void setFrozen(bool frozen) const {
-        kill(server_, frozen ? SIGSTOP : SIGCONT);
-        if (pooler_) kill(pooler_, frozen ? SIGSTOP : SIGCONT);
-    }
+    void setFrozen(bool frozen) const { kill(server_, frozen ? SIGSTOP : SIGCONT); }
 
 private:
     static constexpr int serverPort = 5432;
-    static constexpr int poolerPort = 6432;
 
-    std::string playerUrl(int port) const {
-        return fmt::format("postgresql://{}:{}@/postgres?port={}&host={}", player, playerPassword, port,
-                           folder_);
+    struct ReplicaTag {};
+
+    PostgresServer(ReplicaTag, const PostgresServer& primary) : settings_(primary.settings_) {
+        makeFolder();
+        data_ = std::filesystem::path(folder_) / "data";
+        makeDataFolder();
+        run({"pg_basebackup", "--pgdata=" + data_.string(), "--write-recovery-conf", "--wal-method=stream",
+             "--checkpoint=fast", "--no-sync", "--dbname=" + primary.ownerUrl()},
+            "pg_basebackup");
+        start();
     }
 
-    void startPooler() {
-        writeFile(std::filesystem::path(folder_) / "userlist.txt",
-                  fmt::format("\"{}\" \"{}\"\n", player, playerPassword));
-        writeFile(std::filesystem::path(folder_) / "pgbouncer.ini",
-                  fmt::format("[databases]\n"
-                              "postgres = host={0} port={1} dbname=postgres\n"
-                              "[pgbouncer]\n"
-                              "listen_addr =\n"
-                              "unix_socket_dir = {0}\n"
-                              "listen_port = {2}\n"
-                              "auth_type = scram-sha-256\n"
-                              "auth_file = {0}/userlist.txt\n"
-                              "pool_mode = transaction\n"
-                              "server_reset_query_always = 1\n"
-                              "default_pool_size = {3}\n"
-                              "max_db_connections = {3}\n"
-                              "max_client_conn = 4000\n"
-                              "max_packet_size = 131072\n"
-                              "server_login_retry = 1\n"
-                              "listen_backlog = 4096\n"
-                              "logfile = {0}/pgbouncer.log\n",
-                              folder_, serverPort, poolerPort, poolSize));
-        pooler_ = spawn({"pgbouncer", "--quiet", "pgbouncer.ini"});
-        waitUntilAnswering(url(), pooler_, "pgbouncer");
+    void makeFolder() {
+        // Not under $TMPDIR: a socket's path must be short, and "nobody" must be able to reach it.
+        if (!mkdtemp(folder_.data())) fail("no temporary folder");
+        if (account_ && chown(folder_.c_str(), account_->pw_uid, account_->pw_gid) != 0) fail("chown");
+    }
+
+    void makeDataFolder() const {
+        std::filesystem::create_directories(data_);
+        std::filesystem::permissions(data_, std::filesystem::perms::owner_all);
+        if (account_ && chown(data_.c_str(), account_->pw_uid, account_->pw_gid) != 0) fail("chown");
     }
 
     void waitUntilAnswering(const std::string& url, pid_t& process, const std::string& name) const {
@@ -215,13 +229,12 @@ private:
         return file ? content.str() : otherwise;
     }
 
-    /// Debian keeps the server's programs off the path, and PgBouncer off the path of most users.
+    /// Debian keeps the server's programs off the path.
     static std::string programPath(const std::string& name) {
         std::error_code none;
         for (const auto& version : std::filesystem::directory_iterator("/usr/lib/postgresql", none)) {
             if (exists(version.path() / "bin" / name)) return version.path() / "bin" / name;
         }
-        if (exists(std::filesystem::path("/usr/sbin") / name)) return "/usr/sbin/" + name;
         return name;
     }
 
@@ -247,7 +260,7 @@ private:
 
     [[noreturn]] void fail(const std::string& step) const {
         throw std::runtime_error("Cannot start PostgreSQL (" + step + "). Is it installed?\n" +
-                                 readFile("log", "") + readFile("pgbouncer.log", ""));
+                                 readFile("log", ""));
     }
 
     static std::optional<passwd> unprivilegedAccount() {
@@ -260,7 +273,6 @@ private:
     std::filesystem::path data_;
     std::vector<std::string> settings_;
     pid_t server_ = 0;
-    pid_t pooler_ = 0;
 };
 
 }  // namespace pellora

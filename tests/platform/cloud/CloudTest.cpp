@@ -205,7 +205,7 @@ TEST_F(EmbeddedCloud, KeepsADamagedFileAsideAndStartsAfresh) {
     EXPECT_EQ(files().read("cloud.db.damaged"), rubbish);
 }
 
-/// A server set up by its owner, which players reach through PgBouncer with the login that it makes for them.
+/// A server set up by its owner, which the game reaches with the login that the set-up makes.
 class SharedCloud : public PlatformTest {
 protected:
     /// A game with its own keys, as one data folder has.
@@ -215,6 +215,12 @@ protected:
                                           std::make_unique<PlayerDocuments>(dataDir() / keys), timeLimit);
     }
 
+    /// Two weeks from today, as the game keeps a profile: at most a year ahead of the server's clock.
+    static std::string lifeEnd() {
+        const std::time_t today = std::time(nullptr) / 86'400 * 86'400;
+        return timestamp(DateTime::unixEpoch().addSeconds(static_cast<double>(today)).addDays(14));
+    }
+
     static Fields profile(const std::string& userId, int best, const std::string& country = "Peru") {
         Fields fields = sampleProfile(7);
         fields.update({{"userId", userId},
@@ -222,7 +228,7 @@ protected:
                        {"country", country},
                        {"installDt", "2025-03-09 10:00:00"},
                        {"updatedAt", serverTimestamp()},
-                       {"TTL", timestamp(DateTime::of(2030, 1, 1))}});
+                       {"TTL", lifeEnd()}});
         return fields;
     }
 
@@ -257,14 +263,23 @@ TEST_F(SharedCloud, HonestPlayersSeeEachOtherOnEveryBoardAndHideAndLeave) {
                              .limit(100);
     const Query country = Query(global).where("country", Is::Equal, "Peru");
     const Query league = Query(leagueOfMarch()).orderBy("maxScore", Direction::Descending).limit(100);
-    for (const Query& board : {global, country, league}) {
-        EXPECT_EQ(idsOn(board, *ann), (Ids{"ann", "bob"}));
-        EXPECT_EQ(idsOn(board, *bob), (Ids{"ann", "bob"}));
+    // Each sees the other by a handle alone, the same on every board.
+    const Ids seenByAnn = idsOn(global, *ann);
+    const Ids seenByBob = idsOn(global, *bob);
+    ASSERT_EQ(seenByAnn.size(), 2);
+    ASSERT_EQ(seenByBob.size(), 2);
+    EXPECT_EQ(seenByAnn[0], "ann");
+    EXPECT_EQ(seenByBob[1], "bob");
+    EXPECT_THAT(seenByAnn[1], testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_THAT(seenByBob[0], testing::MatchesRegex("[0-9a-f]{32}"));
+    for (const Query& board : {country, league}) {
+        EXPECT_EQ(idsOn(board, *ann), seenByAnn);
+        EXPECT_EQ(idsOn(board, *bob), seenByBob);
     }
     EXPECT_EQ(idsOn(Query(country).where("country", Is::Equal, "Chad"), *ann), Ids{});
 
     const auto rows = answerTo<Answer<std::vector<Document>>>(*bob, &Cloud::find, global).value;
-    EXPECT_EQ(rows.at(0).fields, (Fields{{"userId", "ann"},
+    EXPECT_EQ(rows.at(0).fields, (Fields{{"userId", seenByBob[0]},
                                          {"firstName", "Guest 1700000007"},
                                          {"maxScore", 300},
                                          {"avatar", "3"},
@@ -281,7 +296,7 @@ TEST_F(SharedCloud, HonestPlayersSeeEachOtherOnEveryBoardAndHideAndLeave) {
     const auto own = answerTo<Answer<std::vector<Document>>>(
         *ann, &Cloud::find, Query(profileCollection).where("userId", Is::Equal, "ann"));
     ASSERT_EQ(own.value.size(), 1);
-    EXPECT_EQ(own.value[0].fields["TTL"], "2030-01-01T00:00:00Z");
+    EXPECT_EQ(own.value[0].fields["TTL"], lifeEnd());
     EXPECT_NEAR(
         DateTime::parse(own.value[0].fields["updatedAt"].get<std::string>().substr(0, 19)).value().year(),
         DateTime::unixEpoch().addSeconds(static_cast<double>(std::time(nullptr))).year(), 1)
@@ -418,8 +433,9 @@ TEST_F(SharedCloud, APlayerCanTouchNothingThatIsNotTheirs) {
         {"CREATE SCHEMA mine"},
         {"CREATE FUNCTION pellora.mine() RETURNS int LANGUAGE sql AS 'SELECT 1'"},
         {"ALTER TABLE pellora.documents ADD COLUMN mine int"},
-        {"ALTER FUNCTION pellora.top_players(text, text, text, boolean, integer) SECURITY INVOKER"},
-        {"ALTER ROLE player SUPERUSER"},
+        {"ALTER FUNCTION pellora.top_players(text, text, text, text, text, boolean, integer) SECURITY "
+         "INVOKER"},
+        {"ALTER ROLE game_server SUPERUSER"},
         {"BEGIN; LOCK TABLE pellora.documents; COMMIT"},
         {"SELECT lo_create(0)"},
         {"SELECT lo_from_bytea(0, 'x')"},
@@ -429,7 +445,7 @@ TEST_F(SharedCloud, APlayerCanTouchNothingThatIsNotTheirs) {
         {"SELECT pellora.delete_profile('bob', $1)", {evesSecret}},
         {"SELECT pellora.own_profile('bob', $1)", {evesSecret}},
         {"SELECT pellora.read_gift('bob', $1)", {evesSecret}},
-        {"SELECT pellora.take_gift('bob', $1)", {evesSecret}},
+        {"SELECT pellora.take_gift('bob', $1, '{}')", {evesSecret}},
         {"SELECT pellora.save_feedback('bob', $1, '{}')", {evesSecret}},
         {"SELECT pellora.add_purchase('eve', $1, 'p1', '{\"userId\": \"eve\"}')", {evesSecret}},
         {"SELECT pellora.add_purchase('eve', $1, 'p3', '{\"userId\": \"bob\"}')", {evesSecret}},
@@ -448,7 +464,7 @@ TEST_F(SharedCloud, APlayerCanTouchNothingThatIsNotTheirs) {
 }
 
 TEST_F(SharedCloud, OnePlayersSessionSettingsReachNoOtherPlayer) {
-    // Through the pool, a server connection that one player has left serves the next.
+    // What one session sets ends with it.
     const Deadline::Cutoff never{Clock::time_point::max()};
     PostgresDatabase login(server.url());
     for (const char* setting : {"SET statement_timeout = 1", "SET default_transaction_read_only = on",
@@ -516,8 +532,9 @@ TEST_F(SharedCloud, DocumentsMadeByHandCannotBreakABoard) {
         *ann, &Cloud::find,
         Query(profileCollection).where("hideMe", Is::Equal, -100).orderBy("maxScore", Direction::Descending));
     ASSERT_EQ(answer.value.size(), 5);
-    EXPECT_EQ(answer.value[0].fields,
-              (Fields{{"userId", "big5"}, {"maxScore", 1005}, {"avatar", 3}, {"country", "Peru"}}));
+    Fields best = answer.value[0].fields;
+    best.erase("userId");
+    EXPECT_EQ(best, (Fields{{"maxScore", 1005}, {"avatar", 3}, {"country", "Peru"}}));
 }
 
 TEST_F(SharedCloud, TakesOverTheDocumentsOfEarlierVersions) {
@@ -528,6 +545,7 @@ TEST_F(SharedCloud, TakesOverTheDocumentsOfEarlierVersions) {
         ('UserProfile_Global', 'old', '{"userId": "old", "hideMe": -100, "installVersion": 1, "maxScore": 70}'),
         ('UserDataRestore', 'old', '{"coins": 5}'))");
     // The login that earlier versions shared made the table, and so owned it.
+    server.ownerValue("CREATE ROLE player LOGIN PASSWORD 'players-password'");
     server.ownerValue("ALTER TABLE public.documents OWNER TO player");
     server.runSetup();
     server.runSetup();
@@ -540,14 +558,14 @@ TEST_F(SharedCloud, TakesOverTheDocumentsOfEarlierVersions) {
     EXPECT_THROW(login.run({"DROP TABLE pellora.documents"}), std::runtime_error);
 
     const auto old = client("old.json");
+    EXPECT_EQ(answerTo<Answer<std::optional<Document>>>(*old, &Cloud::get, "UserDataRestore", "old")
+                  .value->fields["coins"],
+              5);
     EXPECT_EQ(idsOn(Query(profileCollection)
                         .where("hideMe", Is::Equal, -100)
                         .orderBy("maxScore", Direction::Descending),
                     *old),
               Ids{"old"});
-    EXPECT_EQ(answerTo<Answer<std::optional<Document>>>(*old, &Cloud::get, "UserDataRestore", "old")
-                  .value->fields["coins"],
-              5);
     EXPECT_TRUE(commit(WriteBatch().set(profileCollection, "old", profile("old", 80)), *old).ok());
     EXPECT_FALSE(
         commit(WriteBatch().set(profileCollection, "old", profile("old", 90)), *client("other.json")).ok())
@@ -574,7 +592,8 @@ TEST_F(SharedCloud, ThePlayersSecretIsKeptForItsOwnerAlone) {
     EXPECT_THAT(
         server
             .ownerValue("SELECT setconfig::text FROM pg_db_role_setting JOIN pg_roles ON oid = setrole "
-                        "WHERE rolname = 'player'")
+                        "WHERE rolname = $1",
+                        {PostgresServer::login})
             .value_or(""),
         HasSubstr("log_parameter_max_length=0"))
         << "The server's log leaves out the parameters that hold secrets";
@@ -603,7 +622,7 @@ TEST_F(SharedCloud, UsesTheServerAgainWhenItReturns) {
     ASSERT_TRUE(commit(WriteBatch().set(profileCollection, "a", profile("a", 1)), *player).ok());
     const Query own = Query(profileCollection).where("userId", Is::Equal, "a");
     const auto read = [&] { return answerTo<Answer<std::vector<Document>>>(*player, &Cloud::find, own); };
-    // PgBouncer waits a second before it logs in again to a server that went away.
+    // The server takes a moment to take connections again.
     const auto bestSoon = [&] {
         for (int attempt = 0; attempt < 10; ++attempt) {
             if (const auto answer = read(); answer.ok()) {

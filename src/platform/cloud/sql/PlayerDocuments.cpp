@@ -94,11 +94,18 @@ bool isTakenGift(const Fields& fields) {
 
 }  // namespace
 
+std::string PlayerDocuments::claimed(SqlDatabase& database, const std::string& id) {
+    std::string secret = keys_.secretOf(id);
+    database.run({"SELECT pellora.claim_player($1, $2)", {id, secret}});
+    if (!asker_) asker_ = id;
+    return secret;
+}
+
 std::optional<Document> PlayerDocuments::get(SqlDatabase& database, const std::string& collection,
                                              const std::string& id) {
     if (collection != gifts) notServed("reading " + collection);
     const auto rows =
-        database.run({"SELECT coalesce(pellora.read_gift($1, $2)::text, '')", {id, keys_.secretOf(id)}});
+        database.run({"SELECT coalesce(pellora.read_gift($1, $2)::text, '')", {id, claimed(database, id)}});
     if (rows.at(0).at(0).empty()) return std::nullopt;
     return Document{id, parseBody(rows[0][0])};
 }
@@ -107,7 +114,7 @@ std::vector<Document> PlayerDocuments::find(SqlDatabase& database, const Query& 
     const ProfileFilter filter = filterOf(query);
     if (filter.owner && !filter.shownOnly && !filter.above && query.filters.size() == 1 && !query.order) {
         const auto rows = database.run({"SELECT coalesce(pellora.own_profile($1, $2)::text, '')",
-                                        {*filter.owner, keys_.secretOf(*filter.owner)}});
+                                        {*filter.owner, claimed(database, *filter.owner)}});
         if (rows.at(0).at(0).empty() || query.maxCount == 0) return {};
         return {Document{*filter.owner, parseBody(rows[0][0])}};
     }
@@ -115,13 +122,20 @@ std::vector<Document> PlayerDocuments::find(SqlDatabase& database, const Query& 
         query.order && query.order->field == "maxScore" && query.order->direction == Direction::Descending;
     if (!isBoard(filter) || filter.above || !byBestScore) notServed("this list of players");
 
+    // Rows of others name their players by handle alone, which stands in for the id that the game lists.
     std::vector<Document> documents;
+    const std::string asker = asker_.value_or("");
     const SqlStatement statement{
-        "SELECT id, fields FROM pellora.top_players($1::jsonb ->> 'country', $1::jsonb ->> 'from', "
-        "$1::jsonb ->> 'until', ($1::jsonb -> 'versioned')::boolean, $2::integer)",
-        {filter.board.dump(), std::int64_t{query.maxCount.value_or(100)}}};
-    for (const SqlDatabase::Row& row : database.run(statement))
-        documents.push_back({row[0], parseBody(row[1])});
+        "SELECT handle, mine::text, fields FROM pellora.top_players(nullif($3, ''), nullif($4, ''), "
+        "$1::jsonb ->> 'country', $1::jsonb ->> 'from', $1::jsonb ->> 'until', "
+        "($1::jsonb -> 'versioned')::boolean, $2::integer)",
+        {filter.board.dump(), std::int64_t{query.maxCount.value_or(100)}, asker,
+         asker_ ? keys_.secretOf(asker) : std::string()}};
+    for (const SqlDatabase::Row& row : database.run(statement)) {
+        Fields fields = parseBody(row[2]);
+        if (row[1] != "true") fields["userId"] = row[0];
+        documents.push_back({fields["userId"].get<std::string>(), std::move(fields)});
+    }
     return documents;
 }
 
@@ -154,20 +168,21 @@ void PlayerDocuments::apply(SqlDatabase& database, const Write& write) {
     const bool removes = write.kind == Write::Kind::Remove;
     if (write.collection == profiles) {
         if (removes)
-            return void(database.run({"SELECT pellora.delete_profile($1, $2)", {id, keys_.secretOf(id)}}));
+            return void(database.run({"SELECT pellora.delete_profile($1, $2)", {id, claimed(database, id)}}));
         database.run({"SELECT pellora.save_profile($1, $2, $3::jsonb)",
-                      {id, keys_.secretOf(id), bodyText(write.fields)}});
+                      {id, claimed(database, id), bodyText(write.fields)}});
     } else if (write.collection == gifts && !removes && isTakenGift(write.fields)) {
-        database.run({"SELECT pellora.take_gift($1, $2)", {id, keys_.secretOf(id)}});
+        database.run(
+            {"SELECT pellora.take_gift($1, $2, pellora.read_gift($1, $2))", {id, claimed(database, id)}});
     } else if (write.collection == purchases && !removes) {
         const Fields& owner = write.fields.value("userId", Fields());
         if (!owner.is_string()) throw std::runtime_error("A purchase record must name its player");
         const std::string player = owner.get<std::string>();
         database.run({"SELECT pellora.add_purchase($1, $2, $3, $4::jsonb)",
-                      {player, keys_.secretOf(player), id, bodyText(write.fields)}});
+                      {player, claimed(database, player), id, bodyText(write.fields)}});
     } else if (write.collection == feedback && !removes) {
         database.run({"SELECT pellora.save_feedback($1, $2, $3::jsonb)",
-                      {id, keys_.secretOf(id), bodyText(write.fields)}});
+                      {id, claimed(database, id), bodyText(write.fields)}});
     } else {
         notServed(fmt::format("{} in {}", removes ? "removals" : "writes", write.collection));
     }

@@ -21,8 +21,12 @@ public:
 
 private:
     void apply(SqlDatabase& database, const Write& write);
+    /// The player's secret, once the server knows it as theirs.
+    std::string claimed(SqlDatabase& database, const std::string& id);
 
     PlayerKeys keys_;
+    /// The first player that this game has proven itself as, whose row of a board is its own.
+    std::optional<std::string> asker_;
 };
 
 }  // namespace pellora::platform
