@@ -34,6 +34,8 @@ struct GameServerOptions {
     int processes = 1;
     /// Settings of the database server, each "name=value".
     std::vector<std::string> databaseSettings;
+    /// A folder for the database's data that outlives the test; by default the data goes with it.
+    std::optional<std::filesystem::path> keptData;
 };
 
 /// Starts a PostgreSQL server set up as its owner sets it up, then one or more `pellora-server` processes
@@ -44,7 +46,7 @@ public:
     using Options = GameServerOptions;
 
     explicit GameServer(Options options = {})
-        : options_(std::move(options)), database_(std::nullopt, options_.databaseSettings) {
+        : options_(std::move(options)), database_(options_.keptData, options_.databaseSettings) {
         for (int i = 0; i < options_.processes; ++i)
             processes_.push_back(start(i, connectionOf(databaseUrl())));
     }
@@ -66,7 +68,7 @@ public:
 
     PostgresServer& database() { return database_; }
     /// The login that the server connects with, as libpq takes it.
-    std::string databaseUrl() const { return database_.directUrl(); }
+    std::string databaseUrl() const { return database_.url(); }
 
     /// What the process wrote on standard error so far.
     std::string log(int process = 0) const { return readFile(logOf(process)); }

@@ -72,12 +72,14 @@ private:
             "-out certificate.pem >openssl.log 2>&1",
             folder_);
         if (std::system(command.c_str()) != 0)
-            throw std::runtime_error("Cannot make a certificate. Is openssl installed?\n" + read("openssl.log"));
+            throw std::runtime_error("Cannot make a certificate. Is openssl installed?\n" +
+                                     read("openssl.log"));
     }
 
     static int freePort() {
         const int probe = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
         socklen_t length = sizeof address;
         bind(probe, reinterpret_cast<sockaddr*>(&address), length);
         getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
@@ -136,8 +138,8 @@ private:
             const int log = ::open((folder_ + "/nginx.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             dup2(log, STDOUT_FILENO);
             dup2(log, STDERR_FILENO);
-            execl("/usr/sbin/nginx", "nginx", "-p", folder_.c_str(), "-e", (folder_ + "/error.log").c_str(), "-c",
-                  (folder_ + "/nginx.conf").c_str(), nullptr);
+            execl("/usr/sbin/nginx", "nginx", "-p", folder_.c_str(), "-e", (folder_ + "/error.log").c_str(),
+                  "-c", (folder_ + "/nginx.conf").c_str(), nullptr);
             _exit(127);
         }
         // Answering when a connection is taken; gone when the port was taken first.

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -91,13 +92,14 @@ public:
     }
 
     /// Sends `bytes` on a connection of its own, in pieces of `piece` bytes `pause` apart, over TLS or not,
-    /// and gives all that came back until the other side closed, or until `patience` ran out.
-    std::string exchange(const std::string& bytes, bool overTls, size_t piece = 1 << 20,
-                         std::chrono::milliseconds pause = {},
-                         std::chrono::milliseconds patience = std::chrono::seconds(20)) const {
+    /// and gives all that came back until the other side closed; nothing if `patience` ran out first.
+    std::optional<std::string> exchange(const std::string& bytes, bool overTls, size_t piece = 1 << 20,
+                                        std::chrono::milliseconds pause = {},
+                                        std::chrono::milliseconds patience = std::chrono::seconds(20)) const {
         const int socket = connectTcp();
-        if (socket < 0) return {};
-        std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()), SSL_CTX_free);
+        if (socket < 0) return std::nullopt;
+        std::unique_ptr<SSL_CTX, decltype(&SSL_CTX_free)> context(SSL_CTX_new(TLS_client_method()),
+                                                                  SSL_CTX_free);
         std::unique_ptr<SSL, decltype(&SSL_free)> tls(nullptr, SSL_free);
         if (overTls) {
             SSL_CTX_load_verify_locations(context.get(), certificate_.c_str(), nullptr);
@@ -106,7 +108,7 @@ public:
             SSL_set_fd(tls.get(), socket);
             if (SSL_connect(tls.get()) != 1) {
                 close(socket);
-                return {};
+                return "";
             }
         }
         const auto send = [&](const char* data, size_t size) {
@@ -117,16 +119,20 @@ public:
             if (!send(bytes.data() + at, std::min(piece, bytes.size() - at))) break;
             if (pause.count() > 0 && at + piece < bytes.size()) std::this_thread::sleep_for(pause);
         }
-        std::string received;
+        std::optional<std::string> received = "";
         const auto until = std::chrono::steady_clock::now() + patience;
         char buffer[4096];
-        while (std::chrono::steady_clock::now() < until) {
+        while (true) {
+            if (std::chrono::steady_clock::now() >= until) {
+                received.reset();
+                break;
+            }
             pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
             if ((!overTls || SSL_pending(tls.get()) == 0) && poll(&ready, 1, 100) == 0) continue;
             const long got = overTls ? SSL_read(tls.get(), buffer, sizeof buffer)
                                      : ::recv(socket, buffer, sizeof buffer, 0);
             if (got <= 0) break;
-            received.append(buffer, static_cast<size_t>(got));
+            received->append(buffer, static_cast<size_t>(got));
         }
         close(socket);
         return received;
