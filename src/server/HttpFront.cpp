@@ -91,6 +91,7 @@ struct HttpFront::Exchange {
     Clock::time_point started = Clock::now();
     std::string operation;
     std::string body;
+    std::optional<std::size_t> declared;
     /// Decided before the body was read whole; the rest of the body is thrown away.
     std::optional<Answer> early;
 
@@ -204,16 +205,17 @@ int HttpFront::access(MHD_Connection* connection, const char* url, const char* m
         const std::size_t arrived = *size;
         *size = 0;
         if (exchange.early) return MHD_YES;
+        // The library answers only before a body or after it. So a body that comes too slowly or grows too
+        // large is cut off here, unless this is its last part: then it is answered once that is in.
         if (Clock::now() - exchange.started > config_.bodyTimeout) {
+            const bool last = exchange.declared && exchange.body.size() + arrived >= *exchange.declared;
+            if (!last) return MHD_NO;
             exchange.early = Answer::error(408, "The body did not arrive in time");
-        } else if (exchange.body.size() + arrived > largestBody) {
-            exchange.early = Answer::error(413, "The body is larger than 16 KB");
-        } else {
-            exchange.body.append(data, arrived);
             return MHD_YES;
         }
-        // Answered now if the library lets us; else the connection is closed, which is all that is left.
-        return send(connection, *exchange.early) == MHD_YES ? MHD_YES : MHD_NO;
+        if (exchange.body.size() + arrived > largestBody) return MHD_NO;
+        exchange.body.append(data, arrived);
+        return MHD_YES;
     }
     if (exchange.early) return send(connection, *exchange.early);
     return dispatch(connection, exchange, *context);
@@ -235,6 +237,7 @@ int HttpFront::begin(MHD_Connection* connection, const char* url, const char* me
         const unsigned long long declared = std::strtoull(length, &end, 10);
         if (errno != 0 || declared > largestBody)
             return send(connection, Answer::error(413, "The body is larger than 16 KB"));
+        exchange.declared = declared;
     }
     return MHD_YES;
 }

@@ -2,9 +2,16 @@
 #pragma once
 
 #include <string>
+#include <thread>
+#include <vector>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <libpq-fe.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "support/GameServer.h"
 
@@ -59,5 +66,50 @@ struct Player {
         return with({{"profile", document}});
     }
 };
+
+/// Writes `parts` to a fresh connection with `pause` between them, and gives the status of the answer, or 0
+/// when the server hung up without one.
+inline int sendSlowly(int port, const std::vector<std::string>& parts, std::chrono::milliseconds pause) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return -1;
+    for (const std::string& part : parts) {
+        if (::send(socket, part.data(), part.size(), MSG_NOSIGNAL) < 0) break;
+        std::this_thread::sleep_for(pause);
+    }
+    std::string answer(256, '\0');
+    const ssize_t got = ::recv(socket, answer.data(), answer.size(), 0);
+    ::close(socket);
+    int status = 0;
+    if (got > 12) std::sscanf(answer.c_str(), "HTTP/1.%*d %d", &status);
+    return status;
+}
+
+/// Holds every document of the database locked while it lives, so that each request waits.
+class TableLock {
+public:
+    explicit TableLock(const PostgresServer& database)
+        : connection_(PQconnectdb(database.ownerUrl().c_str())) {
+        PQclear(PQexec(connection_, "BEGIN; LOCK TABLE pellora.documents IN ACCESS EXCLUSIVE MODE"));
+    }
+    ~TableLock() { PQfinish(connection_); }
+    TableLock(const TableLock&) = delete;
+    TableLock& operator=(const TableLock&) = delete;
+
+private:
+    PGconn* connection_;
+};
+
+/// The server's sessions in the database, and those of them running a statement.
+inline int serverSessions(const PostgresServer& database, const std::string& state = "") {
+    return std::stoi(database
+                         .ownerValue("SELECT count(*) FROM pg_stat_activity WHERE application_name = "
+                                     "'pellora-server' AND ($1 = '' OR state = $1)",
+                                     {state})
+                         .value_or("0"));
+}
 
 }  // namespace pellora

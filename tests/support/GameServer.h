@@ -34,6 +34,8 @@ struct GameServerOptions {
     int processes = 1;
     /// Settings of the database server, each "name=value".
     std::vector<std::string> databaseSettings;
+    /// Gives the servers a streaming replica of the database for their board reads.
+    bool replica = false;
     /// A folder for the database's data that outlives the test; by default the data goes with it.
     std::optional<std::filesystem::path> keptData;
 };
@@ -67,6 +69,8 @@ public:
     pid_t pid(int process = 0) const { return processes_.at(process).pid; }
 
     PostgresServer& database() { return database_; }
+    /// Only with `Options::replica`.
+    PostgresServer& replica() { return *replica_; }
     /// The login that the server connects with, as libpq takes it.
     std::string databaseUrl() const { return database_.url(); }
 
@@ -177,6 +181,7 @@ private:
 
     Options options_;
     PostgresServer database_;
+    std::unique_ptr<PostgresServer> replica_;
     TempFolder folder_;
     int passwords_ = 0;
     std::vector<Process> processes_;
