@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <thread>
 
 #include <fmt/core.h>
 #include <libpq-fe.h>
@@ -69,7 +70,6 @@ Connection::Connection(const std::string& conninfo, const SessionLimits& limits,
     // The server's notices would otherwise go to standard error.
     PQsetNoticeProcessor(
         connection_, [](void*, const char*) {}, nullptr);
-    cancel_ = PQgetCancel(connection_);
 
     // Settings that every login may make; a deadline of its own on the server too, should this process die.
     const std::vector<std::string> settings{
@@ -92,7 +92,6 @@ Connection::Connection(const std::string& conninfo, const SessionLimits& limits,
 }
 
 Connection::~Connection() {
-    if (cancel_) PQfreeCancel(cancel_);
     PQfinish(connection_);
 }
 
@@ -169,8 +168,19 @@ void Connection::waitForResult(Clock::time_point deadline) {
 }
 
 void Connection::cancel() {
-    std::array<char, 256> error{};
-    if (!cancel_ || !PQcancel(cancel_, error.data(), static_cast<int>(error.size()))) broken_ = true;
+    // Asking to cancel is a connection of its own, and libpq gives it no time limit: a server that has
+    // stopped answering would hold this thread. So it is asked from a thread of its own, and the wait for the
+    // result that follows has a limit.
+    PGcancel* request = PQgetCancel(connection_);
+    if (!request) {
+        broken_ = true;
+        return;
+    }
+    std::thread([request] {
+        std::array<char, 256> error{};
+        PQcancel(request, error.data(), static_cast<int>(error.size()));
+        PQfreeCancel(request);
+    }).detach();
 }
 
 }  // namespace pellora::server

@@ -9,7 +9,6 @@
 #include <vector>
 
 struct pg_conn;
-struct pg_cancel;
 
 namespace pellora::server {
 
@@ -69,7 +68,6 @@ private:
     void cancel();
 
     pg_conn* connection_ = nullptr;
-    pg_cancel* cancel_ = nullptr;
     bool broken_ = false;
 };
 

@@ -24,13 +24,14 @@ struct Reply {
 };
 
 inline Reply post(const std::string& url, const std::string& operation, const std::string& body,
-                  const std::string& method = "POST") {
+                  const std::string& method = "POST", const httplib::Headers& headers = {}) {
     httplib::Client client(url);
     client.set_read_timeout(std::chrono::seconds(30));
     httplib::Request request;
     request.method = method;
     request.path = "/v1/" + operation;
     request.body = body;
+    request.headers = headers;
     request.set_header("Content-Type", "application/json");
     const httplib::Result result = client.send(request);
     if (!result) return {};
@@ -39,8 +40,9 @@ inline Reply post(const std::string& url, const std::string& operation, const st
     return reply;
 }
 
-inline Reply post(const std::string& url, const std::string& operation, const nlohmann::json& body) {
-    return post(url, operation, body.dump());
+inline Reply post(const std::string& url, const std::string& operation, const nlohmann::json& body,
+                  const httplib::Headers& headers = {}) {
+    return post(url, operation, body.dump(), "POST", headers);
 }
 
 /// A player as the game makes one: an id and its secret.
@@ -102,6 +104,13 @@ public:
 private:
     PGconn* connection_;
 };
+
+/// What the database server has logged so far.
+inline std::string databaseLog(const PostgresServer& database) {
+    const std::string url = database.ownerUrl();
+    const std::string folder = url.substr(5, url.find(' ') - 5);
+    return database.ownerValue("SELECT pg_read_file($1)", {folder + "/log"}).value_or("");
+}
 
 /// The server's sessions in the database, and those of them running a statement.
 inline int serverSessions(const PostgresServer& database, const std::string& state = "") {

@@ -49,6 +49,10 @@ public:
 
     explicit GameServer(Options options = {})
         : options_(std::move(options)), database_(options_.keptData, options_.databaseSettings) {
+        if (options_.replica) {
+            replica_ = PostgresServer::replicaOf(database_);
+            options_.config.emplace("replica", connectionOf(replica_->url()));
+        }
         for (int i = 0; i < options_.processes; ++i)
             processes_.push_back(start(i, connectionOf(databaseUrl())));
     }
