@@ -221,7 +221,8 @@ void SharedCloudCrowd(benchmark::State& state) {
         // The capacity: the crowd asks faster and faster, for a shorter while, until a p99 passes 50 ms.
         double capacity = 0;
         for (const int rate : {3'000, 4'000, 6'000, 8'000, 11'000, 15'000}) {
-            CrowdSettings faster = shared.settings(std::chrono::milliseconds(crowd * 1'000 / rate), 20s);
+            CrowdSettings faster = shared.settings(std::chrono::milliseconds(crowd * 1'000 / rate),
+                                                   std::min<std::chrono::seconds>(20s, runLength()));
             const CrowdFigures figures = runCrowd(faster);
             double worst = 0;
             for (int operation = 0; operation < operationCount; ++operation)

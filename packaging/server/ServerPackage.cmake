@@ -1,6 +1,6 @@
 # The game server's own Debian package, pellora-server, made by the same cpack run as the game's. It installs
-# the program, its manual page, its systemd units, the nginx site (not enabled) and a sample configuration, and
-# starts nothing until the operator has written /etc/pellora-server/server.conf.
+# the program, its manual page, its systemd units, the nginx site (not enabled), the database's set-up script and a
+# sample configuration, and starts nothing until the operator has written /etc/pellora-server/server.conf.
 
 set(serverFolder ${CMAKE_CURRENT_LIST_DIR})
 install(TARGETS pellora-server RUNTIME DESTINATION ${CMAKE_INSTALL_SBINDIR} COMPONENT server EXCLUDE_FROM_ALL)
@@ -17,6 +17,8 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pellora-server.8.gz DESTINATION ${CMAK
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pellora-server.changelog.gz DESTINATION share/doc/pellora-server
         RENAME changelog.gz COMPONENT server EXCLUDE_FROM_ALL)
 install(FILES ${serverFolder}/server.conf DESTINATION share/doc/pellora-server/examples COMPONENT server
+        EXCLUDE_FROM_ALL)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/cloud/setup.sql DESTINATION share/pellora-server COMPONENT server
         EXCLUDE_FROM_ALL)
 install(FILES ${serverFolder}/pellora-server.service ${serverFolder}/pellora-server@.service
         DESTINATION lib/systemd/system COMPONENT server EXCLUDE_FROM_ALL)
