@@ -141,10 +141,10 @@ private:
                 std::chrono::duration<double, std::milli>(Clock::now() - player->current.at).count());
         } else {
             ++figures_.errors;
-            figures_.lastError = result != CURLE_OK
-                                     ? curl_easy_strerror(result)
-                                     : fmt::format("{} {}: {}", status, player->current.request.path,
-                                                   player->answer.substr(0, 200));
+            ++figures_.errorKinds[result != CURLE_OK
+                                      ? fmt::format("{} {}", curl_easy_strerror(result),
+                                                    player->current.request.path)
+                                      : fmt::format("{} {}", status, player->current.request.path)];
         }
         player->busy = false;
         --busyCount_;
@@ -167,6 +167,16 @@ double CrowdFigures::requestsPerSecond() const {
     size_t requests = errors;
     for (const auto& kind : milliseconds) requests += kind.size();
     return seconds > 0 ? static_cast<double>(requests) / seconds : 0;
+}
+
+std::string CrowdFigures::commonErrors() const {
+    std::vector<std::pair<int, std::string>> kinds;
+    for (const auto& [kind, count] : errorKinds) kinds.emplace_back(count, kind);
+    std::sort(kinds.rbegin(), kinds.rend());
+    std::string text;
+    for (size_t kind = 0; kind < std::min<size_t>(kinds.size(), 4); ++kind)
+        text += fmt::format("{}{}x {}", text.empty() ? "" : ", ", kinds[kind].first, kinds[kind].second);
+    return text;
 }
 
 double CrowdFigures::percentile(int kind, double fraction) const {
@@ -205,7 +215,7 @@ CrowdFigures runCrowd(const CrowdSettings& settings) {
                                               part.milliseconds[kind].begin(), part.milliseconds[kind].end());
         }
         figures.errors += part.errors;
-        if (!part.lastError.empty()) figures.lastError = part.lastError;
+        for (const auto& [kind, count] : part.errorKinds) figures.errorKinds[kind] += count;
     }
     return figures;
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,13 @@ struct CrowdRequest {
 struct CrowdFigures {
     std::vector<std::vector<double>> milliseconds;
     int errors = 0;
-    std::string lastError;
+    /// How many errors of each kind: the status and the path, or what failed on the way.
+    std::map<std::string, int> errorKinds;
     double seconds = 0;
 
     double requestsPerSecond() const;
+    /// The most frequent kinds of error, with their counts.
+    std::string commonErrors() const;
     /// The value below which that fraction of the kind's latencies lie.
     double percentile(int kind, double fraction) const;
 };

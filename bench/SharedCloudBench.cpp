@@ -51,7 +51,8 @@ std::string secretOf(int number) {
 /// leaderboards, and now and then its own profile.
 class HonestPlayer {
 public:
-    explicit HonestPlayer(int number) : number_(number), profile_(platform::sampleProfile(number)) {
+    explicit HonestPlayer(int number)
+        : number_(number), profile_(platform::sampleProfile(number)), step_(static_cast<size_t>(number)) {
         profile_["userId"] = playerId(number);
         // Every player of the sample's first country, and of its first day, is hidden.
         profile_["country"] = fmt::format("Country {}", 1 + number % 149);
@@ -193,7 +194,7 @@ double report(benchmark::State& state, const CrowdFigures& figures, const std::s
     }
     state.counters[prefix + "requests_per_s"] = figures.requestsPerSecond();
     state.counters[prefix + "errors"] = figures.errors;
-    if (!figures.lastError.empty()) state.SetLabel(figures.lastError);
+    if (figures.errors > 0) state.SetLabel(figures.commonErrors());
     return worst;
 }
 
