@@ -95,8 +95,12 @@ Connection::~Connection() {
     PQfinish(connection_);
 }
 
-bool Connection::healthy() const {
-    return !broken_ && PQstatus(connection_) == CONNECTION_OK;
+bool Connection::healthy() {
+    if (broken_ || PQstatus(connection_) != CONNECTION_OK) return false;
+    // A server says nothing to an idle client but goodbye, as it does when it restarts.
+    pollfd socket{.fd = PQsocket(connection_), .events = POLLIN, .revents = 0};
+    if (poll(&socket, 1, 0) > 0) broken_ = true;
+    return !broken_;
 }
 
 std::vector<Row> Connection::run(const std::string& sql, const std::vector<Value>& parameters,

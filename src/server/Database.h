@@ -60,8 +60,8 @@ public:
     std::vector<Row> run(const std::string& sql, const std::vector<Value>& parameters,
                          Clock::time_point deadline);
 
-    /// False after a failure that left the connection in an unknown state.
-    bool healthy() const;
+    /// False after a failure that left the connection in an unknown state, or once the server has hung up.
+    bool healthy();
 
 private:
     void waitForResult(Clock::time_point deadline);

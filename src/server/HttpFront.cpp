@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view prefix = "/v1/";
 
 MHD_Result send(MHD_Connection* connection, const Answer& answer) {
-    const std::string body = answer.body.dump();
+    const std::string body = answer.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");
@@ -99,6 +99,8 @@ struct HttpFront::Exchange {
     std::optional<Answer> answer;
     bool suspended = false;
     bool submitted = false;
+    /// Counted among the requests under way until its answer is queued.
+    bool counted = false;
 };
 
 namespace {
@@ -113,11 +115,19 @@ HttpFront::HttpFront(const Config& config, Service& service) : config_(config), 
     if (config.listenAddress.find(':') != std::string::npos) flags |= MHD_USE_IPv6;
     const auto accessHandler = [](void* self, MHD_Connection* connection, const char* url, const char* method,
                                   const char*, const char* data, std::size_t* size, void** context) {
-        return static_cast<MHD_Result>(
-            static_cast<HttpFront*>(self)->access(connection, url, method, data, size, context));
+        try {
+            return static_cast<MHD_Result>(
+                static_cast<HttpFront*>(self)->access(connection, url, method, data, size, context));
+        } catch (const std::exception&) {
+            // Out of memory, most likely: hanging up is all that is left.
+            return MHD_NO;
+        }
     };
-    const auto completed = [](void*, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
-        delete static_cast<ExchangeHandle*>(*context);
+    const auto completed = [](void* self, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+        auto* handle = static_cast<ExchangeHandle*>(*context);
+        // A player who hung up while the database worked is no longer waited for.
+        if (handle && (*handle)->counted) --static_cast<HttpFront*>(self)->inFlight_;
+        delete handle;
         *context = nullptr;
     };
     daemon_ = MHD_start_daemon(
@@ -126,7 +136,7 @@ HttpFront::HttpFront(const Config& config, Service& service) : config_(config), 
         static_cast<unsigned int>(config.idleTimeout.count()), MHD_OPTION_CONNECTION_LIMIT,
         static_cast<unsigned int>(config.maxConnections), MHD_OPTION_PER_IP_CONNECTION_LIMIT,
         static_cast<unsigned int>(config.connectionsPerAddress), MHD_OPTION_NOTIFY_COMPLETED,
-        static_cast<MHD_RequestCompletedCallback>(+completed), nullptr, MHD_OPTION_END);
+        static_cast<MHD_RequestCompletedCallback>(+completed), this, MHD_OPTION_END);
     if (!daemon_) {
         ::close(socket_);
         throw std::runtime_error("Cannot start the HTTP server");
@@ -242,20 +252,24 @@ int HttpFront::begin(MHD_Connection* connection, const char* url, const char* me
     return MHD_YES;
 }
 
+int HttpFront::sendAnswer(MHD_Connection* connection, Exchange& exchange) {
+    const Answer answer = std::move(*exchange.answer);
+    exchange.answer.reset();
+    exchange.counted = false;
+    --inFlight_;
+    return send(connection, answer);
+}
+
 int HttpFront::dispatch(MHD_Connection* connection, Exchange& exchange, void* context) {
     const ExchangeHandle handle = *static_cast<ExchangeHandle*>(context);
     {
         const std::lock_guard lock(exchange.mutex);
-        if (exchange.answer) {
-            const Answer answer = std::move(*exchange.answer);
-            exchange.answer.reset();
-            --inFlight_;
-            return send(connection, answer);
-        }
+        if (exchange.answer) return sendAnswer(connection, exchange);
         if (exchange.submitted) return MHD_YES;
         exchange.submitted = true;
+        exchange.counted = true;
+        ++inFlight_;
     }
-    ++inFlight_;
     service_.handle(exchange.operation, exchange.body, addressOf(connection),
                     [handle, connection](Answer answer) {
                         const std::lock_guard lock(handle->mutex);
@@ -266,12 +280,7 @@ int HttpFront::dispatch(MHD_Connection* connection, Exchange& exchange, void* co
                         }
                     });
     const std::lock_guard lock(exchange.mutex);
-    if (exchange.answer) {
-        const Answer answer = std::move(*exchange.answer);
-        exchange.answer.reset();
-        --inFlight_;
-        return send(connection, answer);
-    }
+    if (exchange.answer) return sendAnswer(connection, exchange);
     exchange.suspended = true;
     MHD_suspend_connection(connection);
     return MHD_YES;

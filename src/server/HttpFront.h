@@ -49,6 +49,8 @@ private:
                std::size_t* size, void** context);
     int begin(MHD_Connection* connection, const char* url, const char* method, Exchange& exchange);
     int dispatch(MHD_Connection* connection, Exchange& exchange, void* context);
+    /// With the exchange's lock held.
+    int sendAnswer(MHD_Connection* connection, Exchange& exchange);
 
     const Config& config_;
     Service& service_;

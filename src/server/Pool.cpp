@@ -73,7 +73,11 @@ void Pool::work() {
             queue_.pop_front();
         }
         Connection* link = Clock::now() < job.deadline ? connected(connection, job.deadline) : nullptr;
-        job.run(link);
+        try {
+            job.run(link);
+        } catch (const std::exception& failure) {
+            logFailure("worker", failure.what());
+        }
     }
 }
 

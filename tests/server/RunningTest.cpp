@@ -90,6 +90,17 @@ TEST(Running, SeveralProcessesShareOnlyTheDatabase) {
     EXPECT_EQ(post(server.url(1), "profile/read", Player{"ann", std::string(40, 'x')}.proof()).status, 401);
 }
 
+TEST(Running, TheServerConnectsAfreshWhenTheDatabaseComesBack) {
+    GameServer server({.config = {{"poolSize", 2}}});
+    const Player ann{"ann"};
+    ASSERT_EQ(post(server.url(), "profile/save", ann.profile(800)).status, 200);
+    server.database().stop();
+    EXPECT_EQ(post(server.url(), "profile/read", ann.proof()).status, 500);
+    server.database().start();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(post(server.url(), "profile/read", ann.proof()).status, 200) << i;
+    EXPECT_NE(server.log().find("database-connect"), std::string::npos);
+}
+
 TEST(Running, BoardsAreReadFromTheReplicaWhileItAnswers) {
     GameServer server({.replica = true});
     const Player ann{"ann"}, bob{"bob"};
