@@ -60,20 +60,29 @@ DECLARE
     other record;
     held record;
     granted boolean;
+    lent_createdb boolean := false;
 BEGIN
     FOR other IN
-        SELECT DISTINCT r.rolname, r.rolsuper FROM pg_shdepend d JOIN pg_roles r ON r.oid = d.refobjid
-        WHERE d.refclassid = 'pg_authid'::regclass
-          AND (d.dbid = here OR (d.classid = 'pg_database'::regclass AND d.objid = here))
-          AND r.rolname <> current_user AND r.rolname NOT LIKE 'pg\_%'
-        UNION
-        SELECT r.rolname, r.rolsuper FROM pg_database db JOIN pg_roles r ON r.oid = db.datdba
-        WHERE db.oid = here AND r.rolname <> current_user
-        UNION
-        SELECT login, false
+        SELECT r.oid, r.rolname, r.rolsuper, r.oid = db.datdba AS owns_here
+        FROM pg_roles r, pg_database db
+        WHERE db.oid = here AND r.rolname <> current_user AND r.rolname NOT LIKE 'pg\_%'
+          AND (r.rolname = login OR r.oid = db.datdba OR EXISTS (
+              SELECT 1 FROM pg_shdepend d
+              WHERE d.refclassid = 'pg_authid'::regclass AND d.refobjid = r.oid
+                AND (d.dbid = here OR (d.classid = 'pg_database'::regclass AND d.objid = here))))
+        ORDER BY r.oid = db.datdba DESC, r.rolname
     LOOP
         IF other.rolsuper THEN
             RAISE EXCEPTION 'The superuser % owns or holds something here: run this as that superuser', other.rolname;
+        END IF;
+        -- What it owns elsewhere would go to the owner too.
+        IF EXISTS (SELECT 1 FROM pg_database WHERE datdba = other.oid AND oid <> here) THEN
+            RAISE EXCEPTION 'The role % owns other databases too: give them another owner first', other.rolname;
+        END IF;
+        -- Only a role that may make databases may take one over; a role with CREATEROLE may lend itself that.
+        IF other.owns_here AND NOT (SELECT rolsuper OR rolcreatedb FROM pg_roles WHERE rolname = current_user) THEN
+            EXECUTE format('ALTER ROLE %I CREATEDB', current_user);
+            lent_createdb := true;
         END IF;
         granted := NOT pg_has_role(current_user, other.rolname, 'MEMBER');
         IF granted THEN
@@ -93,6 +102,9 @@ BEGIN
         END LOOP;
         EXECUTE format('REVOKE ALL ON DATABASE %I FROM %I', current_database(), other.rolname);
     END LOOP;
+    IF lent_createdb THEN
+        EXECUTE format('ALTER ROLE %I NOCREATEDB', current_user);
+    END IF;
     EXECUTE format('REVOKE ALL ON DATABASE %I FROM PUBLIC', current_database());
     EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I, %I', current_database(), current_user, login);
 END
@@ -196,42 +208,73 @@ ALTER TABLE pellora.documents
         pellora.short_text(body -> 'country', 64)) STORED,
     ADD COLUMN IF NOT EXISTS installed text COLLATE "C" GENERATED ALWAYS AS (
         pellora.short_text(body -> 'installDt', 32)) STORED,
+    ADD COLUMN IF NOT EXISTS install_day text COLLATE "C" GENERATED ALWAYS AS (
+        left(pellora.short_text(body -> 'installDt', 32), 10)) STORED,
     ADD COLUMN IF NOT EXISTS board_row jsonb GENERATED ALWAYS AS (pellora.board_row(body)) STORED;
 
 -- One index for each board, holding only the players that boards show.
-CREATE INDEX IF NOT EXISTS profiles_by_score ON pellora.documents (score, id)
-    WHERE shown AND versioned AND score IS NOT NULL;
+DROP INDEX IF EXISTS pellora.profiles_by_score;
+DROP INDEX IF EXISTS pellora.profiles_by_install;
+CREATE INDEX IF NOT EXISTS profiles_by_best ON pellora.documents (score, id) INCLUDE (versioned)
+    WHERE shown AND score IS NOT NULL;
 CREATE INDEX IF NOT EXISTS profiles_by_country ON pellora.documents (country, score, id) INCLUDE (versioned)
     WHERE shown AND score IS NOT NULL;
-CREATE INDEX IF NOT EXISTS profiles_by_install ON pellora.documents (installed, score, id) INCLUDE (versioned)
+-- A league is the installs of up to a month of days: each day's best are found on their own, and then merged.
+CREATE INDEX IF NOT EXISTS profiles_by_day ON pellora.documents (install_day, score, id) INCLUDE (versioned, installed)
     WHERE shown AND score IS NOT NULL;
 
--- How many players of the global board have a best score in each span of 1024 points, so that a player's rank is
--- counted from a few hundred rows and not from everybody above.
-CREATE TABLE IF NOT EXISTS pellora.score_spans (
-    span integer PRIMARY KEY,
-    players bigint NOT NULL
+-- How many players of each board have a best score in each span of points, so that a player's rank is counted from
+-- a few hundred rows and not from everybody above. A board is the global one ('g'), a country's ('c') or the
+-- installs of one day ('d'); the fewer players a board has, the wider its spans. Players with no points yet are
+-- left out: nobody asks for those below them, and a crowd of new players would all wait for one row.
+DROP TABLE IF EXISTS pellora.score_spans;
+CREATE TABLE IF NOT EXISTS pellora.board_spans (
+    kind "char" NOT NULL,
+    key text COLLATE "C" NOT NULL,
+    span integer NOT NULL,
+    players bigint NOT NULL,
+    versioned_players bigint NOT NULL,
+    PRIMARY KEY (kind, key, span)
 );
 
-CREATE OR REPLACE FUNCTION pellora.span_of(shown boolean, versioned boolean, score integer) RETURNS integer
+CREATE OR REPLACE FUNCTION pellora.span_bits(kind "char") RETURNS integer
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN shown AND versioned THEN score >> 10 END
+    SELECT CASE kind WHEN 'g' THEN 10 WHEN 'c' THEN 12 ELSE 14 END
+$$;
+
+-- The spans that a profile counts in.
+CREATE OR REPLACE FUNCTION pellora.spans_of(
+    shown boolean, versioned boolean, score integer, country text, install_day text)
+RETURNS TABLE (kind "char", key text, span integer, also_versioned boolean)
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT board.kind, board.key, score >> pellora.span_bits(board.kind), versioned
+    FROM (VALUES ('g'::"char", ''::text), ('c', country), ('d', install_day)) AS board (kind, key)
+    WHERE shown AND score > 0 AND board.key IS NOT NULL
 $$;
 
 CREATE OR REPLACE FUNCTION pellora.count_spans() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pellora, pg_temp AS $$
-DECLARE
-    left_span integer;
-    joined_span integer;
 BEGIN
-    IF TG_OP <> 'INSERT' THEN left_span := span_of(OLD.shown, OLD.versioned, OLD.score); END IF;
-    IF TG_OP <> 'DELETE' THEN joined_span := span_of(NEW.shown, NEW.versioned, NEW.score); END IF;
-    IF left_span IS NOT DISTINCT FROM joined_span THEN RETURN NULL; END IF;
-    -- Always the lower span first, so that two writers never wait for each other in a circle.
-    INSERT INTO score_spans AS kept
-    SELECT changed.span, changed.players FROM (VALUES (left_span, -1), (joined_span, 1)) AS changed (span, players)
-    WHERE changed.span IS NOT NULL ORDER BY changed.span
-    ON CONFLICT (span) DO UPDATE SET players = kept.players + excluded.players;
+    IF TG_OP = 'UPDATE' AND (OLD.shown, OLD.versioned, OLD.score, OLD.country, OLD.install_day)
+        IS NOT DISTINCT FROM (NEW.shown, NEW.versioned, NEW.score, NEW.country, NEW.install_day) THEN
+        RETURN NULL;
+    END IF;
+    -- Only the spans that change, and always in one order, so that two writers never wait for each other in a
+    -- circle. OLD holds nothing on an insert, and NEW nothing on a delete.
+    INSERT INTO board_spans AS kept
+    SELECT changed.kind, changed.key, changed.span, sum(changed.players), sum(changed.versioned_players)
+    FROM (SELECT left_one.kind, left_one.key, left_one.span, -1 AS players, -left_one.also_versioned::integer
+          FROM spans_of(OLD.shown, OLD.versioned, OLD.score, OLD.country, OLD.install_day) left_one
+          UNION ALL
+          SELECT joined.kind, joined.key, joined.span, 1, joined.also_versioned::integer
+          FROM spans_of(NEW.shown, NEW.versioned, NEW.score, NEW.country, NEW.install_day) joined)
+         AS changed (kind, key, span, players, versioned_players)
+    GROUP BY changed.kind, changed.key, changed.span
+    HAVING sum(changed.players) <> 0 OR sum(changed.versioned_players) <> 0
+    ORDER BY changed.kind, changed.key, changed.span
+    ON CONFLICT (kind, key, span) DO UPDATE
+    SET players = kept.players + excluded.players,
+        versioned_players = kept.versioned_players + excluded.versioned_players;
     RETURN NULL;
 END
 $$;
@@ -239,15 +282,30 @@ $$;
 DROP TRIGGER IF EXISTS count_spans ON pellora.documents;
 CREATE TRIGGER count_spans AFTER INSERT OR UPDATE OR DELETE ON pellora.documents
     FOR EACH ROW EXECUTE FUNCTION pellora.count_spans();
+DROP FUNCTION IF EXISTS pellora.span_of(boolean, boolean, integer);
 
 -- Counted afresh at every set-up, also for the documents that came before the trigger.
 BEGIN;
 LOCK TABLE pellora.documents IN SHARE MODE;
-DELETE FROM pellora.score_spans;
-INSERT INTO pellora.score_spans
-SELECT pellora.span_of(shown, versioned, score), count(*) FROM pellora.documents
-WHERE pellora.span_of(shown, versioned, score) IS NOT NULL GROUP BY 1;
+DELETE FROM pellora.board_spans;
+INSERT INTO pellora.board_spans
+SELECT spans.kind, spans.key, spans.span, count(*), count(*) FILTER (WHERE spans.also_versioned)
+FROM pellora.documents d, pellora.spans_of(d.shown, d.versioned, d.score, d.country, d.install_day) spans
+GROUP BY 1, 2, 3;
 COMMIT;
+
+-- The days on which the players of a board installed, from `first` to `last`, each found in one step of the index.
+CREATE OR REPLACE FUNCTION pellora.install_days(first text, last text) RETURNS SETOF text
+LANGUAGE sql STABLE ROWS 31 SET search_path = pellora, pg_temp AS $$
+    WITH RECURSIVE day (value) AS (
+        SELECT min(d.install_day) FROM documents d
+        WHERE d.shown AND d.score IS NOT NULL AND d.install_day >= first
+        UNION ALL
+        SELECT (SELECT min(d.install_day) FROM documents d
+                WHERE d.shown AND d.score IS NOT NULL AND d.install_day > day.value)
+        FROM day WHERE day.value < last)
+    SELECT value FROM day WHERE value <= last
+$$;
 
 -- Makes the salt of the players' handles once, readable by the owner alone: a handle names a player on every board
 -- and every day, and without the salt nobody can tell which id it stands for.
@@ -260,11 +318,6 @@ SELECT decode(replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', '
 ON CONFLICT (only_one) DO NOTHING;
 
 -- Helpers that the server cannot call.
-
-CREATE OR REPLACE FUNCTION pellora.handle_of(player text) RETURNS text
-LANGUAGE sql STABLE SET search_path = pellora, pg_temp AS $$
-    SELECT encode(substr(sha256(salt || convert_to(player, 'UTF8')), 1, 16), 'hex') FROM handle_salt
-$$;
 
 -- A refusal is SQLSTATE 28000, the code of a login that the server turns down.
 CREATE OR REPLACE FUNCTION pellora.check_lengths(player text, secret text) RETURNS void
@@ -409,10 +462,15 @@ BEGIN
 END
 $$;
 
+-- The best of a board. Like every board function it never compiles its plans to machine code, which would take
+-- many times longer than the board itself.
 CREATE OR REPLACE FUNCTION pellora.board(
     of_country text, installed_from text, installed_until text, versioned_only boolean, max_rows integer)
 RETURNS TABLE (id text, score integer, board_row jsonb)
-LANGUAGE plpgsql STABLE SET search_path = pellora, pg_temp AS $$
+LANGUAGE plpgsql STABLE SET search_path = pellora, pg_temp SET jit = off AS $$
+DECLARE
+    lowest text := coalesce(installed_from, '');
+    highest text := coalesce(installed_until, chr(1114111));
 BEGIN
     max_rows := least(greatest(coalesce(max_rows, 100), 0), 100);
     IF of_country IS NOT NULL THEN
@@ -423,13 +481,14 @@ BEGIN
               AND (installed_until IS NULL OR d.installed <= installed_until)
             ORDER BY d.score DESC, d.id DESC LIMIT max_rows;
     ELSIF installed_from IS NOT NULL OR installed_until IS NOT NULL THEN
-        -- A league is the installs of a few days: they are found by the day, and only then ordered by score.
         RETURN QUERY WITH best AS MATERIALIZED (
-            SELECT d.id, d.score FROM documents d
-            WHERE d.shown AND d.score IS NOT NULL
-              AND d.installed >= coalesce(installed_from, '') AND d.installed <= coalesce(installed_until, chr(1114111))
-              AND (NOT versioned_only OR d.versioned)
-            ORDER BY d.score + 0 DESC, d.id DESC LIMIT max_rows)
+            SELECT top.id, top.score FROM install_days(left(lowest, 10), left(highest, 10)) AS day (value)
+            CROSS JOIN LATERAL (
+                SELECT d.id, d.score FROM documents d
+                WHERE d.shown AND d.score IS NOT NULL AND d.install_day = day.value
+                  AND d.installed >= lowest AND d.installed <= highest AND (NOT versioned_only OR d.versioned)
+                ORDER BY d.score DESC, d.id DESC LIMIT max_rows) top
+            ORDER BY top.score DESC, top.id DESC LIMIT max_rows)
         SELECT b.id::text, b.score, d.board_row FROM best b
         JOIN documents d ON d.collection = 'UserProfile_Global' AND d.id = b.id
         ORDER BY b.score DESC, b.id DESC;
@@ -451,9 +510,10 @@ CREATE OR REPLACE FUNCTION pellora.top_players(
     asker text, secret text, of_country text, installed_from text, installed_until text, versioned_only boolean,
     max_rows integer)
 RETURNS TABLE (handle text, mine boolean, fields jsonb)
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp SET jit = off AS $$
 DECLARE
     own text;
+    salt bytea := (SELECT h.salt FROM handle_salt h);
 BEGIN
     IF asker IS NOT NULL AND secret IS NOT NULL THEN
         BEGIN
@@ -463,7 +523,8 @@ BEGIN
             own := NULL;
         END;
     END IF;
-    RETURN QUERY SELECT handle_of(best.id), best.id = own IS TRUE,
+    RETURN QUERY SELECT encode(substr(sha256(salt || convert_to(best.id, 'UTF8')), 1, 16), 'hex'),
+                        best.id = own IS TRUE,
                         CASE WHEN best.id = own THEN best.board_row ELSE best.board_row - 'userId' END
         FROM board(of_country, installed_from, installed_until, versioned_only, max_rows) best
         ORDER BY best.score DESC, best.id DESC;
@@ -500,30 +561,59 @@ BEGIN
 END
 $$;
 
+-- Whole spans above the score's own, and then the players above it in its span.
 CREATE OR REPLACE FUNCTION pellora.players_above(
     above bigint, of_country text, installed_from text, installed_until text, versioned_only boolean)
 RETURNS bigint
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pellora, pg_temp SET jit = off AS $$
+DECLARE
+    lowest text := coalesce(installed_from, '');
+    highest text := coalesce(installed_until, chr(1114111));
+    first_day text := left(lowest, 10);
+    last_day text := left(highest, 10);
+    own_span integer;
+    span_end bigint;
 BEGIN
-    IF of_country IS NOT NULL THEN
+    versioned_only := coalesce(versioned_only, false);
+    IF above IS NULL OR above >= 2147483647 THEN
+        RETURN 0;
+    END IF;
+    IF of_country IS NOT NULL AND (installed_from IS NOT NULL OR installed_until IS NOT NULL) THEN
+        -- No board of the game asks for this: the country's players are counted one by one.
         RETURN (SELECT count(*) FROM documents d
-            WHERE d.shown AND d.country = of_country AND d.score > above
-              AND (NOT versioned_only OR d.versioned)
-              AND (installed_from IS NULL OR d.installed >= installed_from)
-              AND (installed_until IS NULL OR d.installed <= installed_until));
-    ELSIF installed_from IS NOT NULL OR installed_until IS NOT NULL THEN
-        RETURN (SELECT count(*) FROM documents d
-            WHERE d.shown AND d.score > above
-              AND d.installed >= coalesce(installed_from, '') AND d.installed <= coalesce(installed_until, chr(1114111))
-              AND (NOT versioned_only OR d.versioned));
-    ELSIF versioned_only THEN
-        -- Whole spans above the score's own, and then the players above it in its span.
-        RETURN (SELECT coalesce(sum(players), 0) FROM score_spans WHERE span > greatest(above, -1) >> 10)
+            WHERE d.shown AND d.score IS NOT NULL AND d.country = of_country AND d.score > above
+              AND d.installed >= lowest AND d.installed <= highest AND (NOT versioned_only OR d.versioned));
+    ELSIF of_country IS NOT NULL THEN
+        own_span := greatest(above, 0) >> span_bits('c');
+        span_end := (own_span::bigint + 1) << span_bits('c');
+        RETURN (SELECT coalesce(sum(CASE WHEN versioned_only THEN s.versioned_players ELSE s.players END), 0)
+                FROM board_spans s WHERE s.kind = 'c' AND s.key = of_country AND s.span > own_span)
              + (SELECT count(*) FROM documents d
-                WHERE d.shown AND d.versioned AND d.score > above
-                  AND d.score < ((greatest(above, -1) >> 10) + 1) << 10);
+                WHERE d.shown AND d.score IS NOT NULL AND d.country = of_country
+                  AND d.score > above AND d.score < span_end AND (NOT versioned_only OR d.versioned));
+    ELSIF installed_from IS NOT NULL OR installed_until IS NOT NULL THEN
+        -- Days wholly inside the window by their spans; the first and the last day player by player, as only
+        -- some of their installs may be inside.
+        own_span := greatest(above, 0) >> span_bits('d');
+        span_end := (own_span::bigint + 1) << span_bits('d');
+        RETURN (SELECT coalesce(sum(CASE WHEN versioned_only THEN s.versioned_players ELSE s.players END), 0)
+                FROM board_spans s
+                WHERE s.kind = 'd' AND s.key > first_day AND s.key < last_day AND s.span > own_span)
+             + (SELECT coalesce(sum(inside.players), 0) FROM install_days(first_day, last_day) AS day (value)
+                CROSS JOIN LATERAL (
+                    SELECT count(*) AS players FROM documents d
+                    WHERE d.shown AND d.score IS NOT NULL AND d.install_day = day.value AND d.score > above
+                      AND d.score < CASE WHEN day.value IN (first_day, last_day) THEN 2147483648 ELSE span_end END
+                      AND d.installed >= lowest AND d.installed <= highest
+                      AND (NOT versioned_only OR d.versioned)) inside);
     ELSE
-        RETURN (SELECT count(*) FROM documents d WHERE d.shown AND d.score IS NOT NULL AND d.score > above);
+        own_span := greatest(above, 0) >> span_bits('g');
+        span_end := (own_span::bigint + 1) << span_bits('g');
+        RETURN (SELECT coalesce(sum(CASE WHEN versioned_only THEN s.versioned_players ELSE s.players END), 0)
+                FROM board_spans s WHERE s.kind = 'g' AND s.key = '' AND s.span > own_span)
+             + (SELECT count(*) FROM documents d
+                WHERE d.shown AND d.score IS NOT NULL AND d.score > above AND d.score < span_end
+                  AND (NOT versioned_only OR d.versioned));
     END IF;
 END
 $$;
@@ -617,4 +707,6 @@ GRANT EXECUTE ON FUNCTION
     pellora.save_feedback(text, text, jsonb)
 TO :"login";
 
+-- The spans were just counted afresh.
+VACUUM ANALYZE pellora.board_spans;
 ANALYZE pellora.documents;
