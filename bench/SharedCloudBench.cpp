@@ -214,22 +214,35 @@ CrowdFigures watchedRun(benchmark::State& state, Deployment& deployment, std::ch
     return figures;
 }
 
+/// Whether every p99 stayed under 50 ms, with no error.
+bool withinBudget(const CrowdFigures& figures) {
+    for (int operation = 0; operation < operationCount; ++operation) {
+        if (figures.percentile(operation, 0.99) >= 50) return false;
+    }
+    return figures.errors == 0;
+}
+
 void SharedCloudCrowd(benchmark::State& state) {
     Deployment& shared = deployment();
     for ([[maybe_unused]] auto iteration : state) {
-        report(state, watchedRun(state, shared, 1'000ms, [](const std::atomic<bool>&) {}));
+        const CrowdFigures figures = watchedRun(state, shared, 1'000ms, [](const std::atomic<bool>&) {});
+        report(state, figures);
 
-        // The capacity: the crowd asks faster and faster, for a shorter while, until a p99 passes 50 ms.
-        double capacity = 0;
-        for (const int rate : {3'000, 4'000, 6'000, 8'000, 11'000, 15'000}) {
-            CrowdSettings faster = shared.settings(std::chrono::milliseconds(crowd * 1'000 / rate),
-                                                   std::min<std::chrono::seconds>(20s, runLength()));
-            const CrowdFigures figures = runCrowd(faster);
-            double worst = 0;
-            for (int operation = 0; operation < operationCount; ++operation)
-                worst = std::max(worst, figures.percentile(operation, 0.99));
-            if (worst >= 50 || figures.errors > 0) break;
-            capacity = figures.requestsPerSecond();
+        // The capacity: the crowd asks faster, for a shorter while, until a p99 passes 50 ms; or slower,
+        // until none does.
+        const bool within = withinBudget(figures);
+        double capacity = within ? figures.requestsPerSecond() : 0;
+        const std::vector<int> faster{3'000, 4'000, 6'000, 8'000, 11'000, 15'000},
+            slower{1'500, 1'000, 700, 500};
+        for (const int rate : within ? faster : slower) {
+            const CrowdFigures tried =
+                runCrowd(shared.settings(std::chrono::milliseconds(crowd * 1'000 / rate),
+                                         std::min<std::chrono::seconds>(20s, runLength())));
+            if (withinBudget(tried) != within) {
+                if (!within) capacity = tried.requestsPerSecond();
+                break;
+            }
+            if (within) capacity = tried.requestsPerSecond();
         }
         state.counters["capacity_requests_per_s"] = capacity;
     }
@@ -251,12 +264,13 @@ public:
                     for (int id = 0; id < 20 && going; ++id)
                         save(fmt::format("abuser-{}-{}", number_, fresh_++));
                     break;
-                case 1:  // wrong secrets for an honest player
+                case 1:  // wrong secrets, for an id that it made and for ids that it guesses
                     for (int guess = 0; guess < 20 && going; ++guess) {
-                        visitor_.post("/v1/profile/read",
-                                      json{{"player", playerId(number_ * 10 + guess)},
-                                           {"secret", fmt::format("guess-{:040}", fresh_++)}}
-                                          .dump());
+                        const std::string id = guess % 2 ? fmt::format("abuser-{}-0", number_)
+                                                         : fmt::format("guessed-{}-{}", number_, fresh_);
+                        visitor_.post(
+                            "/v1/profile/read",
+                            json{{"player", id}, {"secret", fmt::format("guess-{:040}", fresh_++)}}.dump());
                     }
                     break;
                 case 2:  // a request that never ends its header
@@ -268,8 +282,8 @@ public:
                     break;
                 case 4:  // 16 KB bodies at full rate
                     for (int body = 0; body < 20 && going; ++body) {
-                        visitor_.post("/v1/feedback/save", json{{"player", playerId(number_)},
-                                                                {"secret", secretOf(number_)},
+                        visitor_.post("/v1/feedback/save", json{{"player", ownId()},
+                                                                {"secret", ownSecret()},
                                                                 {"feedback", std::string(16'000, 'x')}}
                                                                .dump());
                     }
@@ -283,8 +297,7 @@ public:
                     break;
                 case 6: {  // one gift taken twice at once
                     const std::string take =
-                        json{{"player", ownId()}, {"secret", secretOf(number_)}, {"gift", {{"coins", 500}}}}
-                            .dump();
+                        json{{"player", ownId()}, {"secret", ownSecret()}, {"gift", {{"coins", 500}}}}.dump();
                     std::thread other([&] {
                         Visitor twin(visitor_.address(), nginx_.port(), nginx_.certificate());
                         twin.post("/v1/gift/take", take);
@@ -299,8 +312,7 @@ public:
                     profile["userImgUrl"] = "http://127.0.0.1:5432/../../etc/passwd\"><script>";
                     visitor_.post(
                         "/v1/profile/save",
-                        json{{"player", ownId()}, {"secret", secretOf(number_)}, {"profile", profile}}
-                            .dump());
+                        json{{"player", ownId()}, {"secret", ownSecret()}, {"profile", profile}}.dump());
                     break;
                 }
                 case 8: {  // bare connections that say nothing
@@ -331,12 +343,13 @@ public:
 
 private:
     std::string ownId() const { return fmt::format("abuser-{}", number_); }
+    std::string ownSecret() const { return fmt::format("abuser-secret-{:040}", number_); }
 
     void save(const std::string& id) {
         platform::Fields profile = platform::sampleProfile(number_);
         profile["userId"] = id;
         visitor_.post("/v1/profile/save",
-                      json{{"player", id}, {"secret", secretOf(fresh_)}, {"profile", profile}}.dump());
+                      json{{"player", id}, {"secret", ownSecret()}, {"profile", profile}}.dump());
     }
 
     int number_;
