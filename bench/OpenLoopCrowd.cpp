@@ -17,9 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// Four threads carry the crowd: enough for 2,000 connections, and few enough to leave the cores to the
+/// Eight threads carry the crowd: enough for 2,000 connections, and few enough to leave the cores to the
 /// servers.
-constexpr int threadCount = 4;
+constexpr int threadCount = 8;
 
 struct Due {
     CrowdRequest request;
@@ -67,6 +67,8 @@ public:
             curl_easy_setopt(curl, CURLOPT_PRIVATE, player.get());
             players_.push_back(std::move(player));
         }
+        // Each player keeps its connection between requests, as a game does.
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, static_cast<long>(players_.size()));
     }
     Share(const Share&) = delete;
     Share& operator=(const Share&) = delete;
@@ -129,8 +131,10 @@ private:
     void finish(CURL* curl, CURLcode result) {
         Player* player = nullptr;
         curl_easy_getinfo(curl, CURLINFO_PRIVATE, &player);
-        long status = 0;
+        long status = 0, connects = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(curl, CURLINFO_NUM_CONNECTS, &connects);
+        figures_.connections += static_cast<int>(connects);
         curl_multi_remove_handle(multi_, curl);
         const int kind = player->current.request.kind;
         const bool right =
@@ -215,6 +219,7 @@ CrowdFigures runCrowd(const CrowdSettings& settings) {
                                               part.milliseconds[kind].begin(), part.milliseconds[kind].end());
         }
         figures.errors += part.errors;
+        figures.connections += part.connections;
         for (const auto& [kind, count] : part.errorKinds) figures.errorKinds[kind] += count;
     }
     return figures;

@@ -22,6 +22,8 @@ struct CrowdRequest {
 struct CrowdFigures {
     std::vector<std::vector<double>> milliseconds;
     int errors = 0;
+    /// The connections that the players opened, the first ones among them.
+    int connections = 0;
     /// How many errors of each kind: the status and the path, or what failed on the way.
     std::map<std::string, int> errorKinds;
     double seconds = 0;

@@ -216,10 +216,13 @@ CrowdFigures watchedRun(benchmark::State& state, Deployment& deployment, std::ch
 
 /// Whether every p99 stayed under 50 ms, with no error.
 bool withinBudget(const CrowdFigures& figures) {
-    for (int operation = 0; operation < operationCount; ++operation) {
-        if (figures.percentile(operation, 0.99) >= 50) return false;
-    }
-    return figures.errors == 0;
+    double worst = 0;
+    for (int operation = 0; operation < operationCount; ++operation)
+        worst = std::max(worst, figures.percentile(operation, 0.99));
+    fmt::print(stderr, "{:.0f} requests/s on {} new connections: the worst p99 {:.1f} ms, {} errors {}\n",
+               figures.requestsPerSecond(), figures.connections, worst, figures.errors,
+               figures.commonErrors());
+    return worst < 50 && figures.errors == 0;
 }
 
 void SharedCloudCrowd(benchmark::State& state) {
