@@ -89,7 +89,10 @@ BEGIN
             EXECUTE format('GRANT %I TO %I', other.rolname, current_user);
         END IF;
         EXECUTE format('REASSIGN OWNED BY %I TO %I', other.rolname, current_user);
-        EXECUTE format('DROP OWNED BY %I', other.rolname);
+        -- The server's login loses its rights only at the end, where it gets them back at once.
+        IF other.rolname <> login THEN
+            EXECUTE format('DROP OWNED BY %I', other.rolname);
+        END IF;
         IF granted THEN
             EXECUTE format('REVOKE %I FROM %I', other.rolname, current_user);
         END IF;
@@ -515,49 +518,15 @@ DECLARE
     own text;
     salt bytea := (SELECT h.salt FROM handle_salt h);
 BEGIN
-    IF asker IS NOT NULL AND secret IS NOT NULL THEN
-        BEGIN
-            PERFORM check_player(asker, secret);
-            own := asker;
-        EXCEPTION WHEN SQLSTATE 'PL404' THEN
-            own := NULL;
-        END;
+    IF secret IS NOT NULL AND EXISTS (SELECT 1 FROM players WHERE user_id = asker) THEN
+        PERFORM check_player(asker, secret);
+        own := asker;
     END IF;
     RETURN QUERY SELECT encode(substr(sha256(salt || convert_to(best.id, 'UTF8')), 1, 16), 'hex'),
                         best.id = own IS TRUE,
                         CASE WHEN best.id = own THEN best.board_row ELSE best.board_row - 'userId' END
         FROM board(of_country, installed_from, installed_until, versioned_only, max_rows) best
         ORDER BY best.score DESC, best.id DESC;
-END
-$$;
-
--- What players may call. Writes and the player's own documents need the player's id and secret; the boards are
--- open to all, and show only what a row shows of the players who are not hidden.
-
-CREATE OR REPLACE FUNCTION pellora.save_profile(player text, secret text, body jsonb) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
-BEGIN
-    PERFORM check_player(player, secret);
-    body := stored_body(body, player);
-    PERFORM check_profile(body);
-    INSERT INTO documents (collection, id, body) VALUES ('UserProfile_Global', player, body)
-    ON CONFLICT (collection, id) DO UPDATE SET body = excluded.body;
-END
-$$;
-
-CREATE OR REPLACE FUNCTION pellora.delete_profile(player text, secret text) RETURNS void
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
-BEGIN
-    PERFORM check_player(player, secret);
-    DELETE FROM documents WHERE collection = 'UserProfile_Global' AND id = player;
-END
-$$;
-
-CREATE OR REPLACE FUNCTION pellora.own_profile(player text, secret text) RETURNS jsonb
-LANGUAGE plpgsql SECURITY DEFINER SET search_path = pellora, pg_temp AS $$
-BEGIN
-    PERFORM check_player(player, secret);
-    RETURN (SELECT body FROM documents WHERE collection = 'UserProfile_Global' AND id = player);
 END
 $$;
 
@@ -685,7 +654,23 @@ DROP FUNCTION IF EXISTS pellora.top_players(text, text, text, boolean, integer);
 DROP FUNCTION IF EXISTS pellora.take_gift(text, text);
 
 -- Rights: the owner keeps everything; the server's login may call the functions above and nothing else, and may
--- make nothing.
+-- make nothing. In one transaction, so that a server that runs on never finds its rights gone.
+BEGIN;
+DO $$
+DECLARE
+    login text := current_setting('pellora.login');
+    granted boolean := NOT pg_has_role(current_user, login, 'MEMBER');
+BEGIN
+    IF granted THEN
+        EXECUTE format('GRANT %I TO %I', login, current_user);
+    END IF;
+    EXECUTE format('DROP OWNED BY %I', login);
+    IF granted THEN
+        EXECUTE format('REVOKE %I FROM %I', login, current_user);
+    END IF;
+    EXECUTE format('GRANT CONNECT ON DATABASE %I TO %I', current_database(), login);
+END
+$$;
 REVOKE CREATE ON SCHEMA public FROM PUBLIC;
 REVOKE ALL ON SCHEMA pellora FROM PUBLIC;
 REVOKE ALL ON ALL TABLES IN SCHEMA pellora FROM PUBLIC;
@@ -706,6 +691,7 @@ GRANT EXECUTE ON FUNCTION
     pellora.add_purchase(text, text, text, jsonb),
     pellora.save_feedback(text, text, jsonb)
 TO :"login";
+COMMIT;
 
 -- The spans were just counted afresh.
 VACUUM ANALYZE pellora.board_spans;

@@ -16,13 +16,24 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "server/FailureLog.h"
+
 namespace pellora::server {
 
 namespace {
 
 constexpr std::string_view prefix = "/v1/";
 
+/// The answers that an operator watches for, each a kind of its own in the log.
+void logRefusal(const Answer& answer) {
+    const bool watched = answer.status == 408 || answer.status == 413 || answer.status == 429 ||
+                         answer.status == 503 || answer.status == 504;
+    // The texts are the server's own, and quote nothing of the request.
+    if (watched) logFailure(fmt::format("answered {}", answer.status), answer.body.value("error", ""));
+}
+
 MHD_Result send(MHD_Connection* connection, const Answer& answer) {
+    logRefusal(answer);
     const std::string body = answer.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
@@ -214,16 +225,20 @@ int HttpFront::access(MHD_Connection* connection, const char* url, const char* m
     if (*size > 0) {
         const std::size_t arrived = *size;
         *size = 0;
-        if (exchange.early) return MHD_YES;
-        // The library answers only before a body or after it. So a body that comes too slowly or grows too
-        // large is cut off here, unless this is its last part: then it is answered once that is in.
+        // The library answers only before a body or after it. So a body that comes too slowly is cut off
+        // here, unless this is its last part: then it is answered once that is in.
         if (Clock::now() - exchange.started > config_.bodyTimeout) {
             const bool last = exchange.declared && exchange.body.size() + arrived >= *exchange.declared;
             if (!last) return MHD_NO;
-            exchange.early = Answer::error(408, "The body did not arrive in time");
+            if (!exchange.early) exchange.early = Answer::error(408, "The body did not arrive in time");
             return MHD_YES;
         }
-        if (exchange.body.size() + arrived > largestBody) return MHD_NO;
+        // Refused already: the rest is thrown away as it comes, until the answer can go.
+        if (exchange.early) return MHD_YES;
+        if (exchange.body.size() + arrived > largestBody) {
+            exchange.early = Answer::error(413, "The body is larger than 16 KB");
+            return MHD_YES;
+        }
         exchange.body.append(data, arrived);
         return MHD_YES;
     }

@@ -1,5 +1,7 @@
 #include "server/Pool.h"
 
+#include <algorithm>
+
 #include "server/FailureLog.h"
 
 namespace pellora::server {
@@ -45,7 +47,9 @@ Connection* Pool::connected(std::unique_ptr<Connection>& connection, Clock::time
     if (connection && connection->healthy()) return connection.get();
     connection.reset();
     try {
-        connection = std::make_unique<Connection>(conninfo_, limits_, deadline);
+        // At most half the request's time, so that what is left may go to another database.
+        const Clock::time_point giveUp = std::min(deadline, Clock::now() + limits_.statementTimeout / 2);
+        connection = std::make_unique<Connection>(conninfo_, limits_, giveUp);
         return connection.get();
     } catch (const LinkFailed& failure) {
         logFailure("database-connect", failure.what());

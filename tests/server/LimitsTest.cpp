@@ -16,7 +16,7 @@ TEST(Limits, AFullQueueIsRefusedAtOnceWhileTheDatabaseIsBusy) {
     {
         const TableLock lock(server.database());
         for (int i = 0; i < 2; ++i) {
-            waiting.push_back(std::async(std::launch::async, [&] {
+            waiting.push_back(std::async(std::launch::async, [&, i] {
                 return post(server.url(), "profile/read", Player{"p" + std::to_string(i)}.proof());
             }));
         }

@@ -81,7 +81,7 @@ TEST(Refusals, ABodyOver16KBIsRefusedBeforeItIsRead) {
     const int chunked =
         sendSlowly(server.port(), {headers + "Transfer-Encoding: chunked\r\n\r\n", chunk, "0\r\n\r\n"},
                    std::chrono::milliseconds(50));
-    EXPECT_TRUE(chunked == 413 || chunked == 0) << chunked;
+    EXPECT_EQ(chunked, 413);
 
     const std::string fits = ann.with({{"feedback", {{"text", std::string(16000, 'a')}}}}).dump();
     EXPECT_EQ(post(server.url(), "feedback/save", fits).status, 200);

@@ -27,6 +27,7 @@ inline Reply post(const std::string& url, const std::string& operation, const st
                   const std::string& method = "POST", const httplib::Headers& headers = {}) {
     httplib::Client client(url);
     client.set_read_timeout(std::chrono::seconds(30));
+    client.set_tcp_nodelay(true);
     httplib::Request request;
     request.method = method;
     request.path = "/v1/" + operation;

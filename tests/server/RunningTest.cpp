@@ -76,6 +76,8 @@ TEST(Running, NoSecretReachesALogWhenRequestsFail) {
         const TableLock lock(server.database());
         EXPECT_EQ(post(server.url(), "profile/read", ann.proof()).status, 504);
     }
+    // Each kind of failure is told once, without the request.
+    EXPECT_NE(server.log().find("answered 504"), std::string::npos) << server.log();
     const std::string logs = server.log() + databaseLog(server.database());
     EXPECT_NE(databaseLog(server.database()).find("ERROR"), std::string::npos);
     EXPECT_EQ(logs.find("ann-secret"), std::string::npos) << logs;

@@ -303,6 +303,10 @@ TEST_P(Takeover, LeavesTheEarlierLoginNothing) {
         id text COLLATE "C" NOT NULL, body jsonb NOT NULL, PRIMARY KEY (collection, id)))");
     PostgresServer::valueAs(player, "INSERT INTO public.documents VALUES ('UserProfile_Global', 'old', $1)",
                             {profileOf("old", 70)});
+    // The players' login of a later version, which the owner had granted rights of its own.
+    database.ownerValue("CREATE ROLE reader LOGIN PASSWORD 'readers-password'");
+    PostgresServer::valueAs(player, "GRANT SELECT, DELETE ON public.documents TO reader");
+    PostgresServer::valueAs(player, "GRANT CONNECT, TEMPORARY ON DATABASE game TO reader");
 
     std::string runner = PostgresServer::owner;
     if (!bySuperuser) {
@@ -324,6 +328,14 @@ TEST_P(Takeover, LeavesTheEarlierLoginNothing) {
               bySuperuser ? "true" : "false")
         << "The owner keeps the attributes it had";
     EXPECT_FALSE(Session(player).connected());
+    EXPECT_FALSE(Session(database.urlOf("reader", "readers-password", "game")).connected());
+    EXPECT_EQ(PostgresServer::valueAs(
+                  database.ownerUrl("game"),
+                  "SELECT count(*) FROM pg_shdepend d JOIN pg_roles r ON r.oid = d.refobjid "
+                  "JOIN pg_database db ON db.datname = current_database() "
+                  "WHERE r.rolname IN ('player', 'reader') AND (d.dbid = db.oid OR d.objid = db.oid)"),
+              "0")
+        << "Neither owns nor holds anything here";
     EXPECT_THROW(
         PostgresServer::valueAs(database.urlOf("player", "players-password", "other"), "DROP DATABASE game"),
         std::runtime_error);
