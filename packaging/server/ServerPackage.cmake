@@ -7,6 +7,20 @@ install(TARGETS pellora-server RUNTIME DESTINATION ${CMAKE_INSTALL_SBINDIR} COMP
 configure_file(${serverFolder}/pellora-server.8.in pellora-server.8 @ONLY)
 add_custom_command(OUTPUT pellora-server.8.gz COMMAND gzip -9n --stdout pellora-server.8 > pellora-server.8.gz
                    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/pellora-server.8)
+# The package's papers follow the game's: a Debian revision calls for a changelog.Debian, and the project's
+# copyright file goes with it where there is one.
+if(CPACK_DEBIAN_PACKAGE_RELEASE)
+  set(serverPackageVersion ${PROJECT_VERSION}-${CPACK_DEBIAN_PACKAGE_RELEASE})
+  set(serverChangelog changelog.Debian.gz)
+else()
+  set(serverPackageVersion ${PROJECT_VERSION})
+  set(serverChangelog changelog.gz)
+endif()
+install(FILES ${serverFolder}/lintian-overrides DESTINATION share/lintian/overrides RENAME pellora-server
+        COMPONENT server EXCLUDE_FROM_ALL)
+if(EXISTS ${serverFolder}/../copyright)
+  install(FILES ${serverFolder}/../copyright DESTINATION share/doc/pellora-server COMPONENT server EXCLUDE_FROM_ALL)
+endif()
 configure_file(${serverFolder}/changelog.in pellora-server.changelog @ONLY)
 add_custom_command(OUTPUT pellora-server.changelog.gz
                    COMMAND gzip -9n --stdout pellora-server.changelog > pellora-server.changelog.gz
@@ -15,7 +29,7 @@ add_custom_target(pellora-server-docs ALL DEPENDS pellora-server.8.gz pellora-se
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pellora-server.8.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man8
         COMPONENT server EXCLUDE_FROM_ALL)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pellora-server.changelog.gz DESTINATION share/doc/pellora-server
-        RENAME changelog.gz COMPONENT server EXCLUDE_FROM_ALL)
+        RENAME ${serverChangelog} COMPONENT server EXCLUDE_FROM_ALL)
 install(FILES ${serverFolder}/server.conf DESTINATION share/doc/pellora-server/examples COMPONENT server
         EXCLUDE_FROM_ALL)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/cloud/setup.sql DESTINATION share/pellora-server COMPONENT server
