@@ -87,8 +87,8 @@ TEST(Refusals, ABodyOver16KBIsRefusedBeforeItIsRead) {
     EXPECT_EQ(post(server.url(), "feedback/save", fits).status, 200);
 }
 
-TEST(Refusals, ABodyThatArrivesTooSlowlyIsRefused) {
-    GameServer server({.config = {{"bodyTimeoutMs", 300}}});
+TEST(Refusals, SlowHeadersAndBodiesAreRefused) {
+    GameServer server({.config = {{"bodyTimeoutMs", 300}, {"idleTimeoutSeconds", 1}}});
     const std::string body = Player{"ann"}.proof().dump();
     const std::string headers =
         fmt::format("POST /v1/profile/read HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n", body.size());
@@ -97,6 +97,11 @@ TEST(Refusals, ABodyThatArrivesTooSlowlyIsRefused) {
     EXPECT_EQ(sendSlowly(server.port(), {headers, body}, slowly), 408);
     // Still coming when its time is up: cut off.
     EXPECT_EQ(sendSlowly(server.port(), {headers, body.substr(0, 10), body.substr(10)}, slowly), 0);
+    // Headers that stall are dropped once the connection has been idle too long.
+    EXPECT_EQ(sendSlowly(server.port(),
+                         {"POST /v1/profile/read HTTP/1.1\r\nHost: x\r\n", "Content-Length: 2\r\n\r\n{}"},
+                         std::chrono::milliseconds(2500)),
+              0);
     // On time: served.
     EXPECT_EQ(sendSlowly(server.port(), {headers, body.substr(0, 10), body.substr(10)},
                          std::chrono::milliseconds(50)),
