@@ -255,7 +255,7 @@ TEST_F(PublicPort, SpeaksNothingButHttp) {
     // A database's startup and its request for TLS, a TLS greeting gone wrong, zeros, and a request for a
     // page.
     const std::vector<std::pair<const char*, std::string>> strangers{
-        {"a database's startup", std::string("\0\0\0\x29\0\3\0\0user\0pellora\0database\0pellora\0\0", 41)},
+        {"a database's startup", std::string("\0\0\0\x27\0\3\0\0user\0pellora\0database\0pellora\0\0", 39)},
         {"a database's request for TLS", std::string("\0\0\0\x08\x04\xd2\x16\x2f", 8)},
         {"a broken TLS greeting", "\x16\x03\x01garbage\r\n\r\n"},
         {"zeros", std::string(2'000, '\0')},
