@@ -142,7 +142,7 @@ int mostConnections(const PostgresServer& database, const std::atomic<bool>& wat
 struct Deployment {
     GameServer& server = crowdedServer();
     PostgresServer& database = server.database();
-    Nginx nginx{{server.port()}};
+    Nginx nginx{{server.port()}, "auto"};
     std::vector<HonestPlayer> players;
 
     Deployment() {

@@ -28,8 +28,10 @@ namespace pellora {
 /// the logs and the server processes behind it. It ends with the test, even one that crashes.
 class Nginx {
 public:
-    /// `upstreams` are the loopback ports of the server processes.
-    explicit Nginx(const std::vector<int>& upstreams) {
+    /// `upstreams` are the loopback ports of the server processes. `workers` is nginx's `worker_processes`: a
+    /// few for a test, "auto" (one for each core, as Debian has it) to carry a crowd.
+    explicit Nginx(const std::vector<int>& upstreams, std::string workers = "2")
+        : workers_(std::move(workers)) {
         if (!mkdtemp(folder_.data())) throw std::runtime_error("Cannot make a folder for nginx");
         // The workers run as another user, and must reach the folder; the key is the master's alone.
         std::filesystem::permissions(folder_, std::filesystem::perms(0755));
@@ -115,7 +117,7 @@ private:
         write("site.conf", renderSite(upstreams));
         // What Debian's nginx.conf says around the sites, with room for ten thousand connections.
         write("nginx.conf", fmt::format("daemon off;\n"
-                                        "worker_processes 2;\n"
+                                        "worker_processes {1};\n"
                                         "worker_rlimit_nofile 20000;\n"
                                         "pid {0}/nginx.pid;\n"
                                         "error_log {0}/error.log;\n"
@@ -130,7 +132,7 @@ private:
                                         "    access_log off;\n"
                                         "    include {0}/site.conf;\n"
                                         "}}\n",
-                                        folder_));
+                                        folder_, workers_));
         process_ = fork();
         if (process_ < 0) throw std::runtime_error("fork");
         if (process_ == 0) {
@@ -174,6 +176,7 @@ private:
         return content.str();
     }
 
+    std::string workers_;
     std::string folder_ = "/tmp/pellora-nginx-XXXXXX";
     int port_ = 0;
     pid_t process_ = 0;
