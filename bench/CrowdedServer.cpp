@@ -62,11 +62,10 @@ fs::path crowdedServerFolder(const std::string& name) {
     return folder;
 }
 
-PostgresServer& crowdedServer() {
-    static PostgresServer server = [] {
-        return PostgresServer(keptFolder() / "postgres", {"shared_buffers=1GB", "max_wal_size=4GB"});
-    }();
-    static const bool filled = (fillOnce(server), true);
+GameServer& crowdedServer() {
+    static GameServer server({.databaseSettings = {"shared_buffers=1GB", "max_wal_size=4GB", "fsync=on"},
+                              .keptData = keptFolder() / "postgres"});
+    static const bool filled = (fillOnce(server.database()), true);
     (void)filled;
     return server;
 }

@@ -60,7 +60,7 @@ std::filesystem::path crowdedDataDir() {
 /// A data folder whose game plays on the crowded shared server.
 std::filesystem::path sharedDataDir() {
     const std::filesystem::path folder = crowdedServerFolder("game");
-    std::ofstream(folder / "settings.json") << Fields{{"cloudUrl", crowdedServer().url()}}.dump();
+    std::ofstream(folder / "settings.json") << Fields{{"cloudUrl", crowdedServer().database().url()}}.dump();
     return folder;
 }
 

@@ -36,6 +36,8 @@ struct GameServerOptions {
     std::vector<std::string> databaseSettings;
     /// Gives the servers a streaming replica of the database for their board reads.
     bool replica = false;
+    /// A folder for the database's data that outlives the test; by default the data goes with it.
+    std::optional<std::filesystem::path> keptData;
 };
 
 /// Starts a PostgreSQL server set up as its owner sets it up, then one or more `pellora-server` processes
@@ -46,7 +48,7 @@ public:
     using Options = GameServerOptions;
 
     explicit GameServer(Options options = {})
-        : options_(std::move(options)), database_(std::nullopt, options_.databaseSettings) {
+        : options_(std::move(options)), database_(options_.keptData, options_.databaseSettings) {
         if (options_.replica) {
             replica_ = PostgresServer::replicaOf(database_);
             options_.config.emplace("replica", connectionOf(replica_->url()));
