@@ -1,5 +1,6 @@
 // The game server as players reach it: through nginx, set up by the site file that the package ships.
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -317,8 +318,14 @@ TEST_F(PublicPort, LogsNeitherBodiesNorSecrets) {
         EXPECT_EQ(site.find(variable), std::string::npos) << variable;
     Visitor visitor = deployment_->visitor(honestAddress);
     visitor.post("/v1/profile/read?" + honest().secret, honest().proof().dump());
-    EXPECT_EQ(deployment_->nginx.accessLog().find(honest().secret), std::string::npos);
-    EXPECT_NE(deployment_->nginx.accessLog().find("/v1/profile/read"), std::string::npos);
+    // nginx writes its line once the answer has gone, which may be just after the visitor has it.
+    std::string log = deployment_->nginx.accessLog();
+    for (int wait = 0; wait < 500 && log.find("/v1/profile/read") == std::string::npos; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        log = deployment_->nginx.accessLog();
+    }
+    EXPECT_NE(log.find("/v1/profile/read"), std::string::npos);
+    EXPECT_EQ(log.find(honest().secret), std::string::npos);
 }
 
 }  // namespace
