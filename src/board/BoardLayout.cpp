@@ -1,6 +1,6 @@
 #include "board/BoardLayout.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/Math.h"
 #include "engine/gfx/CellGrid.h"
@@ -31,9 +31,10 @@ constexpr float dangerGlowHeight = 2;
 constexpr float dangerFaintAlpha = 0.2f;
 constexpr float dangerHalfPeriod = 0.55f;
 
-/// How far a swept grain's glow is lightened toward white, and how strong it is at the start.
+/// How far a swept grain's sand is lightened toward white, and how much of its shrink is left when it is
+/// gone: a clear empties its cells before the shrink ends, and the band must have faded out by then.
 constexpr float sweptGlowWhiteness = 0.3f;
-constexpr float sweptGlowAlpha = 0.95f;
+constexpr float sweptGoneAt = 0.6f;
 
 constexpr float shakeSeconds = 0.3f;
 constexpr float shakeDistance = 0.08f;
@@ -60,14 +61,13 @@ public:
     }
 
 private:
-    /// A swept grain fades from white on a glow of its own colour, which fills the cell so that the
-    /// shrinking grains of a region stay one bright band rather than grey squares with dark seams.
+    /// A swept grain keeps its whole cell and fades from white through its own lightened sand, so that a
+    /// cleared region reads as one bright band; shrinking squares would leave seams of the well between them.
     void drawSwept(const SimpleTile& tile) {
-        const float left = tile.image.color.a;
+        const float left = std::clamp((tile.image.scale - sweptGoneAt) / (1 - sweptGoneAt), 0.f, 1.f);
+        if (left <= 0) return;
         const Color sand = mix(tile.paletteColor().withAlpha(1), Color::white(), sweptGlowWhiteness);
-        const Color shown = mix(sand, tile.image.color.withAlpha(1), left);
-        set(tile.col, tile.row, shown, tile.image.scale,
-            shown.withAlpha(std::sqrt(std::sqrt(left)) * sweptGlowAlpha));
+        set(tile.col, tile.row, mix(sand, Color::white(), left * left).withAlpha(left * (2 - left)));
     }
 
     /// The well's colour where nothing fades or tints the two, so that the grid can be opaque; else clear.

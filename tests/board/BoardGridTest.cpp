@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "board/effects/LerpAnimationManager.h"
 #include "board/grid/GridLookups.h"
 #include "engine/gfx/Image.h"
@@ -141,19 +143,28 @@ TEST_F(BoardGrid, AShrinkThatIsCutOffStillReportsOnce) {
     EXPECT_EQ(reports, 1);
 }
 
-TEST_F(BoardGrid, ASweptRowFlashesAsOneBrightBandOfItsOwnColour) {
+TEST_F(BoardGrid, ASweptRowFlashesAsOneBrightBandOfItsOwnColourAndIsGoneBeforeItsCellsEmpty) {
     fill(0, 0, 1, 80, Red);
     for (int col = 0; col < 80; ++col) tile(0, col).DestroyTile();
-    runSeconds(0.3);
-    ASSERT_NEAR(tile(0, 40).image.scale, 0.6, 1e-3);
+    Node& tiles = *board().node().find("tiles");
+    const Pixel well = captureNode(tiles, {800, 970}).at(405, 900);
 
-    const Bitmap shot = captureNode(*board().node().find("tiles"), {800, 970});
+    runSeconds(0.1);
+    const Bitmap bright = captureNode(tiles, {800, 970});
     // The middle of grain (0, 40), the seam beside it and the one above it.
-    for (const Vec2i at : {Vec2i{405, 965}, Vec2i{400, 965}, Vec2i{405, 960}}) {
-        const Pixel pixel = shot.at(at.x, at.y);
-        EXPECT_GT(pixel.r, 220) << at.x << "," << at.y;
-        EXPECT_GT(pixel.r - pixel.b, 20) << at.x << "," << at.y;
+    const Pixel middle = bright.at(405, 965);
+    EXPECT_GT(middle.r, 200);
+    EXPECT_GT(middle.r - middle.b, 20);
+    for (const Vec2i seam : {Vec2i{400, 965}, Vec2i{405, 960}}) {
+        const Pixel pixel = bright.at(seam.x, seam.y);
+        EXPECT_NEAR(pixel.r, middle.r, 40) << seam.x << "," << seam.y;
+        EXPECT_NEAR(pixel.b, middle.b, 40) << seam.x << "," << seam.y;
     }
+
+    // A clear empties its cells no sooner than this.
+    runSeconds(0.2);
+    const Pixel faded = captureNode(tiles, {800, 970}).at(405, 965);
+    EXPECT_EQ(std::tuple(faded.r, faded.g, faded.b), std::tuple(well.r, well.g, well.b));
 }
 
 TEST_F(BoardGrid, TheWhiteWipeClearsItsGrainAndMayResetTheBoard) {

@@ -87,6 +87,16 @@ TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaret) {
     EXPECT_THAT(visibleTexts(), ElementsAre("•••"));
 }
 
+TEST_F(InputFieldTest, ArabicIsJoinedAndRunsFromRightToLeftWhileTyped) {
+    tap("#name");
+    typeText("\u0628\u0627");
+    EXPECT_EQ(field.text(), "\u0628\u0627");
+    EXPECT_THAT(visibleTexts(), ElementsAre("\uFE8E\uFE91"));
+    // Deleting takes the letter typed last, which is drawn on the left.
+    pressKey(Key::Backspace);
+    EXPECT_EQ(field.text(), "\u0628");
+}
+
 TEST_F(InputFieldTest, PastedTextIsCleanedAndCutToTheLimit) {
     field.characterLimit = 5;
     input().readClipboard = [] { return "a\r\n\x01\xFFñbcd"; };

@@ -89,6 +89,26 @@ TEST(DateTimeTest, CountsTicksFromYearOneAndRefusesImpossibleDates) {
     }
 }
 
+TEST(StringsTest, TypedTextIsShownInVisualOrderWithTheCaretWhereItReads) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        std::vector<int> caretPlaces;
+    } cases[] = {
+        {"Ann", "Ann", {0, 1, 2, 3}},
+        // Joined, from right to left: the caret after the last letter typed stands at the far left.
+        {"\u0628\u0627", "\uFE8E\uFE91", {2, 1, 0}},
+        {"\u05D0\u05D1 12", "12 \u05D1\u05D0", {5, 4, 3, 0, 1, 2}},
+        {"ab\n\u05D0", "ab\n\u05D0", {0, 1, 2, 4, 3}},
+    };
+    for (const auto& [typed, shown, caretPlaces] : cases) {
+        SCOPED_TRACE(typed);
+        const VisualText visual = inVisualOrderWhileTyped(typed);
+        EXPECT_EQ(visual.text, shown);
+        EXPECT_EQ(visual.caretPlaces, caretPlaces);
+    }
+}
+
 TEST(StringsTest, CutsByCharacterAndReadsOnlyWholeNumbers) {
     EXPECT_EQ(firstCharacters("é🇳🇱e\u0301z", 3), "é🇳🇱e\u0301");
     EXPECT_EQ(inVisualOrder("Ann 12"), "Ann 12");

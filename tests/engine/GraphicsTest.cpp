@@ -184,8 +184,10 @@ TEST_F(Graphics, GridCellsAreCrispCountFromTheBottomAndMayShrink) {
     grid.set(0, 0, red);
     grid.set(1, 0, green);
     grid.set(1, 1, blue, 0.5f);
-    // A shrunk cell may stand on a colour that fills the whole cell.
-    box(40, 40).at(-150, 150).add<CellGrid>(1, 1).set(0, 0, white, 0.5f, green.withAlpha(0.5f));
+    // A translucent cell is laid over the grid's background.
+    auto& laid = box(40, 40).at(-150, 150).add<CellGrid>(1, 1);
+    laid.clear(black);
+    laid.set(0, 0, green.withAlpha(0.5f));
     // A second grid of the same size must not show the first one's cells.
     box(20, 20).at(-150, 0).add<CellGrid>(2, 2).set(0, 0, white);
 
@@ -199,7 +201,7 @@ TEST_F(Graphics, GridCellsAreCrispCountFromTheBottomAndMayShrink) {
         EXPECT_TRUE(looksLike(at(shift + 25, 25), blue));
         EXPECT_TRUE(looksLike(at(shift + 24, 25), black));
         EXPECT_TRUE(looksLike(at(-155, -5), white));
-        EXPECT_TRUE(looksLike(at(-150, 150), white));
+        EXPECT_TRUE(looksLike(at(-150, 150), green.shaded(0.5f), 1));
         EXPECT_TRUE(looksLike(at(-168, 168), green.shaded(0.5f), 1));
     }
 }

@@ -146,7 +146,10 @@ TEST_F(Texts, NamesInOtherScriptsComeFromTheFaceClosestToOurs) {
              Case{Font::DosisMedium, "Ж", "Cantarell-Regular.otf"},
              Case{Font::DosisExtraBold, "Ժ", "DejaVuSans-Bold.ttf"},
              Case{Font::DosisExtraBold, "ש", "DejaVuSans-Bold.ttf"},
-             Case{Font::DosisExtraBold, "한", "wqy-microhei.ttc"},
+             Case{Font::DosisExtraBold, "한", "NotoSansCJK-Bold.ttc"},
+             Case{Font::DosisBold, "王", "NotoSansCJK-Bold.ttc"},
+             Case{Font::QuicksandBold, "さ", "NotoSansCJK-Bold.ttc"},
+             Case{Font::DosisMedium, "王", "wqy-microhei.ttc"},
              Case{Font::DejaVuSans, "Ж", "DejaVuSans.ttf"},
              Case{Font::DejaVuSansMono, "Ж", "DejaVuSansMono.ttf"},
          }) {

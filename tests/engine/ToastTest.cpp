@@ -47,6 +47,43 @@ TEST_F(ToastTest, StandsLowUnlessThatWouldHideADialog) {
     EXPECT_LE(lifted.max.y, screenSize().y);
 }
 
+TEST_F(ToastTest, StandsClearOfWhatAPlayerPressesButNotOfWhatIsHiddenOrFillsTheScreen) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        bool keepClear;
+        bool covered;
+        bool lifted;
+    };
+    const Case cases[] = {
+        {"a button", {300, 100}, false, false, true},
+        {"a tray that pieces are dragged from", {900, 200}, true, false, true},
+        {"a button under a screen", {300, 100}, false, true, false},
+        {"a list that fills the screen", {1000, 1500}, false, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        Node& screen = scenes().create("screen").add<Canvas>().node();
+        Node& place =
+            screen.addChild("place").anchor(Anchor::Bottom).at(0, 280).sized(each.size.x, each.size.y);
+        if (each.keepClear) {
+            place.add<KeepClear>();
+        } else {
+            place.add<Button>();
+        }
+        if (each.covered) screen.addChild("cover").stretch().add<Image>(Color::black()).blocksPointer = true;
+        layoutNow(screen);
+
+        const Rect shown = shownToast();
+        EXPECT_EQ(overlap(shown, place.worldBounds()), !each.lifted);
+        if (each.lifted) {
+            EXPECT_GT(shown.min.y, place.worldBounds().max.y);
+        }
+        screen.destroy();
+        runFrames(1);
+    }
+}
+
 TEST_F(ToastTest, KeepsItsPlaceWhereNoClearPlaceIsLeft) {
     openDialog(1750);
     EXPECT_NEAR(shownToast().min.y, 260, 1);

@@ -10,6 +10,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/ubidi.h>
 #include <unicode/ubiditransform.h>
 #include <unicode/unistr.h>
 #include <unicode/ushape.h>
@@ -90,6 +91,75 @@ std::string inVisualOrder(std::string_view line) {
                                  UBIDI_LTR, UBIDI_VISUAL, UBIDI_MIRRORING_ON, U_SHAPE_LETTERS_SHAPE, &status);
     if (U_FAILURE(status)) return std::string(line);
     return toUtf8({visual.data(), static_cast<int32_t>(length)});
+}
+
+namespace {
+/// Lays out one line of characters, appending them to `visual` and their caret places, from `firstPlace`, to
+/// `visual.caretPlaces`.
+void layOutTypedLine(const std::vector<std::string_view>& line, VisualText& visual, int firstPlace) {
+    const int count = static_cast<int>(line.size());
+    icu::UnicodeString logical;
+    std::vector<int32_t> starts;
+    for (const std::string_view character : line) {
+        starts.push_back(logical.length());
+        logical.append(toUnicode(character));
+    }
+
+    // Joined forms, keeping one code unit for each, so that every character keeps its place.
+    std::u16string shaped(static_cast<std::size_t>(logical.length()), u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    u_shapeArabic(logical.getBuffer(), logical.length(), shaped.data(), logical.length(),
+                  U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR, &status);
+    if (U_FAILURE(status)) shaped.assign(logical.getBuffer(), static_cast<std::size_t>(logical.length()));
+
+    std::vector<UBiDiLevel> levels(static_cast<std::size_t>(count), 0);
+    const std::unique_ptr<UBiDi, decltype(&ubidi_close)> bidi(ubidi_open(), &ubidi_close);
+    status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.get(), logical.getBuffer(), logical.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    if (U_SUCCESS(status)) {
+        for (int i = 0; i < count; ++i) levels[i] = ubidi_getLevelAt(bidi.get(), starts[i]);
+    }
+    std::vector<int32_t> visualOf(static_cast<std::size_t>(count));
+    std::vector<int32_t> logicalAt(static_cast<std::size_t>(count));
+    ubidi_reorderLogical(levels.data(), count, visualOf.data());
+    for (int i = 0; i < count; ++i) logicalAt[visualOf[i]] = i;
+
+    for (int place = 0; place < count; ++place) {
+        const int i = logicalAt[place];
+        const int32_t end = i + 1 < count ? starts[i + 1] : logical.length();
+        const icu::UnicodeString character(shaped.data() + starts[i], end - starts[i]);
+        visual.text += toUtf8(character);
+    }
+    // The caret before a character stands at its left in a left-to-right run and at its right in the other.
+    for (int i = 0; i <= count; ++i) {
+        int place = 0;
+        if (i < count) {
+            place = visualOf[i] + (levels[i] % 2 == 1 ? 1 : 0);
+        } else if (count > 0) {
+            place = visualOf[count - 1] + (levels[count - 1] % 2 == 1 ? 0 : 1);
+        }
+        visual.caretPlaces.push_back(firstPlace + place);
+    }
+}
+}  // namespace
+
+VisualText inVisualOrderWhileTyped(std::string_view text) {
+    VisualText visual;
+    std::vector<std::string_view> line;
+    int firstPlace = 0;
+    for (const std::string_view character : characters(text)) {
+        if (character != "\n" && character != "\r\n") {
+            line.push_back(character);
+            continue;
+        }
+        layOutTypedLine(line, visual, firstPlace);
+        // The line break itself.
+        firstPlace += static_cast<int>(line.size()) + 1;
+        visual.text += character;
+        line.clear();
+    }
+    layOutTypedLine(line, visual, firstPlace);
+    return visual;
 }
 
 std::string toUpper(std::string_view text) {

@@ -23,6 +23,14 @@ std::string firstCharacters(std::string_view text, int count);
 /// change.
 std::string inVisualOrder(std::string_view line);
 
+/// Text as it is drawn while it is being typed: each line in visual order with joined letters, character for
+/// character, and for each caret place of the text as typed (0 to its character count) the caret place in it.
+struct VisualText {
+    std::string text;
+    std::vector<int> caretPlaces;
+};
+VisualText inVisualOrderWhileTyped(std::string_view text);
+
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 /// Compares ASCII letters without regard to case, and all other bytes as they are.

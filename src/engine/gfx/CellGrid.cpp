@@ -11,8 +11,8 @@ namespace pellora {
 namespace {
 /// What shows of `front` over an opaque background, or `front` itself over a clear one.
 Pixel over(Pixel back, Color front) {
+    if (front.a >= 1 || back.a == 0) return Pixel::from(front);
     if (front.a <= 0) return back;
-    if (back.a == 0) return Pixel::from(front);
     return Pixel::from(mix(back.color(), front.withAlpha(1), front.a).withAlpha(1));
 }
 }  // namespace
@@ -33,12 +33,11 @@ void CellGrid::clear(Color background) {
     std::ranges::fill(scaled_, ScaledCell{});
 }
 
-void CellGrid::set(int column, int row, Color cellColor, float scale, Color under) {
+void CellGrid::set(int column, int row, Color cellColor, float scale) {
     if (column < 0 || column >= columns() || row < 0 || row >= rows()) return;
     const int y = rows() - 1 - row;
-    const Pixel pixel = Pixel::from(cellColor);
-    cells_.at(column, y) = scale == 1 ? pixel : over(background_, under);
-    scaled_[y * columns() + column] = {scale == 1 ? Pixel{} : pixel, scale};
+    cells_.at(column, y) = scale == 1 ? over(background_, cellColor) : background_;
+    scaled_[y * columns() + column] = {scale == 1 ? Pixel{} : Pixel::from(cellColor), scale};
 }
 
 void CellGrid::draw(Painter& painter) {

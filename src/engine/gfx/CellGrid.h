@@ -23,9 +23,9 @@ public:
     /// grid is copied without blending, several times faster on the software renderer.
     void clear(Color background);
 
-    /// A `scale` other than 1 shrinks or grows the cell about its centre, over `under`, which fills the whole
-    /// cell. Cells outside the grid are ignored.
-    void set(int column, int row, Color cellColor, float scale = 1, Color under = Color::clear());
+    /// A `scale` other than 1 shrinks or grows the cell about its centre. A translucent cell of scale 1 is
+    /// laid over the background. Cells outside the grid are ignored.
+    void set(int column, int row, Color cellColor, float scale = 1);
 
     void draw(Painter& painter) override;
 

@@ -7,6 +7,8 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Layout.h"
 
 namespace pellora::kit {
@@ -32,34 +34,58 @@ bool shows(const Node& node) {
     return true;
 }
 
-/// How far up a notice must move, in screen pixels, to stand clear of every open dialog: 0 where it is clear
-/// already, and also where no clear place is left above, since the notice must show all the same.
-float liftClearOfDialogs(const Rect& notice) {
+/// What a notice must not cover: open dialogs, places marked to be kept clear, and every control that a press
+/// would reach now. Controls that fill much of the screen (a board, a list) are surfaces rather than things
+/// to press, and are left out.
+std::vector<Rect> placesToKeepClear(const Rect& notice) {
     const Vec2 screen = screenSize();
-    const float gap = metrics::gap * Canvas::pixelsPerUnit();
-    std::vector<Rect> dialogs;
+    const auto onScreen = [&](const Rect& box) {
+        return box.max.x > 0 && box.min.x < screen.x && box.max.y > 0 && box.min.y < screen.y;
+    };
+    const auto besideNotice = [&](const Rect& box) {
+        return box.max.x > notice.min.x && box.min.x < notice.max.x;
+    };
+    std::vector<Rect> kept;
     for (const Dialog* dialog : scenes().findAll<Dialog>()) {
         const Rect box = dialog->node().worldBounds();
-        const bool onScreen = box.max.x > 0 && box.min.x < screen.x && box.max.y > 0 && box.min.y < screen.y;
-        if (onScreen && box.max.x > notice.min.x && box.min.x < notice.max.x && shows(dialog->node())) {
-            dialogs.push_back(box);
-        }
+        if (onScreen(box) && besideNotice(box) && shows(dialog->node())) kept.push_back(box);
     }
+    for (const KeepClear* place : scenes().findAll<KeepClear>()) {
+        const Rect box = place->node().worldBounds();
+        if (onScreen(box) && besideNotice(box) && shows(place->node())) kept.push_back(box);
+    }
+    std::vector<PlacedNode> drawOrder;
+    collectDrawOrder(drawOrder);
+    for (Control* control : scenes().findAll<Control>()) {
+        const Rect box = control->node().worldBounds();
+        const Vec2 size = box.size();
+        if (size.x * size.y > screen.x * screen.y / 4 || !onScreen(box) || !besideNotice(box)) continue;
+        if (shows(control->node()) && hitAt(box.centre(), drawOrder).control == control) kept.push_back(box);
+    }
+    return kept;
+}
+
+/// How far up a notice must move, in screen pixels, to stand clear of every dialog and control: 0 where it is
+/// clear already, and also where no clear place is left above, since the notice must show all the same.
+float liftClearOfControls(const Rect& notice) {
+    const Vec2 screen = screenSize();
+    const float gap = metrics::gap * Canvas::pixelsPerUnit();
+    const std::vector<Rect> kept = placesToKeepClear(notice);
     const auto clearAt = [&](float lift) {
-        return std::none_of(dialogs.begin(), dialogs.end(), [&](const Rect& box) {
-            return box.max.y > notice.min.y + lift && box.min.y < notice.max.y + lift;
-        });
+        return notice.max.y + lift <= screen.y - gap &&
+               std::none_of(kept.begin(), kept.end(), [&](const Rect& box) {
+                   return box.max.y > notice.min.y + lift && box.min.y < notice.max.y + lift;
+               });
     };
     if (clearAt(0)) return 0;
-    // The lowest place just above some dialog that is clear of all of them.
+    // The lowest place just above something kept clear.
     std::vector<float> lifts;
-    lifts.reserve(dialogs.size());
-    for (const Rect& box : dialogs) lifts.push_back(box.max.y + gap - notice.min.y);
+    lifts.reserve(kept.size());
+    for (const Rect& box : kept) lifts.push_back(box.max.y + gap - notice.min.y);
     std::sort(lifts.begin(), lifts.end());
-    for (const float lift : lifts) {
-        if (lift > 0 && notice.max.y + lift <= screen.y - gap && clearAt(lift)) return lift;
-    }
-    return 0;
+    const auto found =
+        std::find_if(lifts.begin(), lifts.end(), [&](float lift) { return lift > 0 && clearAt(lift); });
+    return found == lifts.end() ? 0 : *found;
 }
 }  // namespace
 
@@ -155,9 +181,13 @@ void toast(const std::string& text) {
     layout.padding = Insets::all(32);
     layout.fitContent = true;
     paragraph(box.node(), text, metrics::dialogWidth - 64, fontSize::small).color = colors::text;
-    // Low on the screen, out of the way, unless that would hide part of a dialog, such as its buttons.
+    // Low on the screen, out of the way, unless that would hide a control or part of a dialog.
     layoutNow(canvas);
-    const float lift = liftClearOfDialogs(box.node().worldBounds());
+    const Rect placed = box.node().worldBounds();
+    // Out of the way of the presses that look for what lies under it.
+    canvas.setActive(false);
+    const float lift = liftClearOfControls(placed);
+    canvas.setActive(true);
     if (lift > 0) {
         box.node().at(0, aboveBottom + lift / Canvas::pixelsPerUnit());
         layoutNow(canvas);

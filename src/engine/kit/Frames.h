@@ -68,7 +68,12 @@ private:
 
 Page& page(Node& screen, std::string title);
 
-/// A few words over everything, which fade away by themselves. A new one replaces the last.
+/// A few words over everything, which fade away by themselves. A new one replaces the last. It stands clear
+/// of dialogs, of the controls that a press would reach, and of nodes that carry `KeepClear`.
 void toast(const std::string& text);
+
+/// Marks a place that a player works in without controls of its own, such as a tray that pieces are dragged
+/// from, so that toasts stay off it.
+class KeepClear : public Component {};
 
 }  // namespace pellora::kit

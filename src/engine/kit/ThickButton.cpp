@@ -8,6 +8,8 @@ namespace {
 constexpr float lipHeight = 12;
 constexpr float sinkDepth = 9;
 constexpr float dimmedAlpha = 0.45f;
+/// The least room between a button's content and its sides, so that a long label never seems to touch them.
+constexpr float contentMargin = 30;
 }  // namespace
 
 void ThickButton::onCreate() {
@@ -18,7 +20,7 @@ void ThickButton::onCreate() {
     gloss_ = &face().addChild("gloss").span({0, 0.62f}, {1, 1}, {14, 8, 14, 0}).add<Shape>();
     gloss_->radius = ShapeStyle::round;
     content_ = &row(face(), 0).node();
-    keepWithinParent(*content_, 18);
+    keepWithinParent(*content_, contentMargin);
 
     tone(tone_);
     showPressed(false);

@@ -71,8 +71,9 @@ std::shared_ptr<SceneOperation> Scenes::unload(std::string name) {
 }
 
 bool Scenes::isLoaded(std::string_view name) const {
-    return std::any_of(root_.children().begin(), root_.children().end(),
-                       [&](const Node* scene) { return scene != &persistent_ && scene->name == name; });
+    return std::any_of(root_.children().begin(), root_.children().end(), [&](const Node* scene) {
+        return scene != &persistent_ && scene->name == name && !scene->doomed();
+    });
 }
 
 std::string Scenes::activeName() const {

@@ -71,9 +71,18 @@ void InputField::setTextWithoutNotify(std::string_view text) {
 }
 
 void InputField::showText() {
-    std::string dots;
-    for (int left = masked_ ? characterCount(text_) : 0; left > 0; --left) dots += maskDot;
-    label_->setText(masked_ ? dots : text_);
+    // Arabic and Hebrew are shown joined and from right to left while they are typed, as they are drawn
+    // later.
+    VisualText shown = inVisualOrderWhileTyped(text_);
+    if (masked_) {
+        shown.text.clear();
+        for (int left = characterCount(text_); left > 0; --left) shown.text += maskDot;
+        for (int place = 0; place < static_cast<int>(shown.caretPlaces.size()); ++place) {
+            shown.caretPlaces[place] = place;
+        }
+    }
+    shownCaretPlaces_ = std::move(shown.caretPlaces);
+    label_->setText(shown.text);
     placeholder_->node().setActive(text_.empty());
 }
 
@@ -158,11 +167,15 @@ void InputField::moveCaret(int index) {
 }
 
 Rect InputField::caretRect() const {
-    return label_->caretRect(byteOffset(label_->text(), caretIndex_));
+    const bool known = caretIndex_ < static_cast<int>(shownCaretPlaces_.size());
+    return label_->caretRect(
+        byteOffset(label_->text(), known ? shownCaretPlaces_[caretIndex_] : caretIndex_));
 }
 
 void InputField::moveCaretNear(Vec2 point) {
-    moveCaret(characterCount(std::string_view(label_->text()).substr(0, label_->caretAt(point))));
+    const int place = characterCount(std::string_view(label_->text()).substr(0, label_->caretAt(point)));
+    const auto found = std::find(shownCaretPlaces_.begin(), shownCaretPlaces_.end(), place);
+    moveCaret(found == shownCaretPlaces_.end() ? place : static_cast<int>(found - shownCaretPlaces_.begin()));
 }
 
 void InputField::onLateUpdate() {

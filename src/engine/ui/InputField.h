@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/ui/Control.h"
@@ -67,6 +68,8 @@ private:
     static inline Handle<InputField> edited_;
 
     std::string text_;
+    /// Where each caret place of `text_` stands in the label, which draws it in visual order.
+    std::vector<int> shownCaretPlaces_;
     /// In characters.
     int caretIndex_ = 0;
     /// Real time; the blink starts from here.

@@ -82,6 +82,7 @@ private:
     Node* passedRefPoint() const;
     void pinAt(Node& refPoint);
     void unpin();
+    void fadeRowsUnderPin();
 
     Handle<ScrollView> scrollRect_;
     RowTemplate itemPrefab_;

@@ -36,8 +36,10 @@ Sequence SceneLoadingManager::LoadAllScenesCo() {
         panel->node().setActive(false);
     }
 
-    const auto splash = scenes().unload(GetDescription(SceneName::Splash));
-    co_await until([&] { return splash->done; });
+    // The home panel comes in the very frame that the splash goes, so that no frame shows neither.
+    const std::string splash = GetDescription(SceneName::Splash);
+    scenes().unload(splash);
+    while (scenes().isLoaded(splash)) co_await endOfFrame();
     showPanel(SceneName::Home);
 }
 

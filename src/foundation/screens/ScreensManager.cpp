@@ -111,8 +111,44 @@ void ScreensManager::push(ScreenType screen, Node& object, bool skipAnimation, b
     screenStack.push_back({screen, object});
     object.setParent(currentCanvas());
     _skipNotchCalculation = skipNotchCalculation;
+    const PrefabClass* prefab = prefabOf(screen);
+    if (!skipAnimation && !(prefab && prefab->isSmallScreen)) holdLeavingScreensUnder(object);
     TransitionManager::pushIn(
-        object, this, [this] { updateScreensPosition(); }, skipAnimation, skipNotchCalculation);
+        object, this,
+        [this, covered = Handle<Node>(object)] {
+            if (covered) releaseHeldScreens(covered.get());
+            updateScreensPosition();
+        },
+        skipAnimation, skipNotchCalculation);
+}
+
+// A tab that replaces one full screen by another pops the first and then pushes the second. Were the first to
+// slide out at once, the panel under both would show between them; it stays where it is until the second has
+// covered it.
+void ScreensManager::holdLeavingScreensUnder(Node& coming) {
+    for (const Handle<Node>& screen : std::exchange(leaving_, {})) {
+        if (!screen || screen.get() == &coming || isStacked(screen)) continue;
+        if (screen->localPosition().x >= offScreenXPos) continue;
+        tween::cancel(*screen);
+        held_.push_back({screen, coming});
+    }
+}
+
+void ScreensManager::releaseHeldScreens(const Node* coming) {
+    std::erase_if(held_, [&](const Held& held) {
+        const bool released = coming ? held.cover.get() == coming : !isStacked(held.cover);
+        // Covered, or left behind by its cover: either way it goes at once, unseen or no longer wanted.
+        if (released && held.screen && !isStacked(held.screen)) {
+            tween::cancel(*held.screen);
+            held.screen->setLocalPosition({offScreenXPos, held.screen->localPosition().y});
+        }
+        return released;
+    });
+}
+
+bool ScreensManager::isStacked(const Handle<Node>& object) const {
+    return object && std::any_of(screenStack.begin(), screenStack.end(),
+                                 [&](const StackEntry& entry) { return entry.object == object; });
 }
 
 void ScreensManager::setScreenSizeForNotchIphone(Node& object) {
@@ -136,6 +172,8 @@ void ScreensManager::pop(ScreenType screen, Node& object) {
     popFromStack(screen);
     updateScreensPosition();
     TransitionManager::popOut(object);
+    if (leaving_.empty()) delayedCall(this, 0, [this] { leaving_.clear(); });
+    leaving_.emplace_back(object);
 }
 
 void ScreensManager::popFromStack(ScreenType screen) {
@@ -151,6 +189,7 @@ void ScreensManager::destroyScreen(ScreenType screen) {
 }
 
 void ScreensManager::updateScreensPosition() {
+    releaseHeldScreens(nullptr);
     updateAds();
     const std::vector<ScreenType> stack = stackedScreens();
     bool visible = true;

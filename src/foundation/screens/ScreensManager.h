@@ -116,6 +116,10 @@ private:
     void pop(ScreenType screen, Node& object);
     void popFromStack(ScreenType screen);
     void updateScreensPosition();
+    void holdLeavingScreensUnder(Node& coming);
+    /// Sends off the screens held under `coming`, or, without it, those whose cover is no longer stacked.
+    void releaseHeldScreens(const Node* coming);
+    bool isStacked(const Handle<Node>& object) const;
     void destroyScreen(ScreenType screen);
     void handleAndroidBack();
     static void setScreenSizeForNotchIphone(Node& object);
@@ -132,6 +136,14 @@ private:
     Handle<Node> blockingObj;
     float offScreenXPos = 1200;
     bool _skipNotchCalculation = false;
+    /// Screens popped in this turn, whose slide-out may still give way to a screen pushed after them.
+    std::vector<Handle<Node>> leaving_;
+    /// Popped screens kept in place under a full screen that slides in over them, until it covers them.
+    struct Held {
+        Handle<Node> screen;
+        Handle<Node> cover;
+    };
+    std::vector<Held> held_;
     /// What the stack believes; the ad services may not have had a banner to show.
     bool isBannerAdVisible = false;
 };

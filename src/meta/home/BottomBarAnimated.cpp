@@ -34,6 +34,29 @@ void BottomBarAnimated::onCreate() {
     }
     instance = this;
     buildLayout();
+    showBareHomeAtOnce();
+}
+
+// The bar starts its work a moment after the home screen comes in, but it is in sight from the first frame:
+// it shows the bare home state at once, which its start then only confirms.
+void BottomBarAnimated::showBareHomeAtOnce() {
+    const Vec2 size = btnBgRect->size() * selectedScale;
+    selectedBgRect->sized(size.x, size.y);
+    const UIBtnsData& home = entryOf(BottomButtonType::None);
+    for (const UIBtnsData* entry : allEntries()) {
+        const bool isHome = entry->btn == home.btn;
+        entry->image->get<Graphic>()->color = isHome ? kit::colors::text : kit::colors::faintText;
+        entry->image->setLocalPosition({entry->image->localPosition().x, isHome ? selectedLift : 0});
+        entry->image->scale = Vec2(isHome ? selectedScale : 1);
+        entry->text->scale = Vec2(isHome ? 1 : 0);
+        captionOf(*entry).alpha = isHome ? 0 : 1;
+    }
+}
+
+std::vector<const BottomBarAnimated::UIBtnsData*> BottomBarAnimated::allEntries() const {
+    std::vector<const UIBtnsData*> entries{&dailyEntry_};
+    for (const UIBtnsData& entry : uIBtnsDatas) entries.push_back(&entry);
+    return entries;
 }
 
 void BottomBarAnimated::onStart() {
@@ -163,9 +186,7 @@ void BottomBarAnimated::selectBareHome() {
 }
 
 void BottomBarAnimated::raiseOnly(const UIBtnsData& chosen, float growSeconds) {
-    std::vector<const UIBtnsData*> entries{&dailyEntry_};
-    for (const UIBtnsData& entry : uIBtnsDatas) entries.push_back(&entry);
-    for (const UIBtnsData* each : entries) {
+    for (const UIBtnsData* each : allEntries()) {
         const UIBtnsData& entry = *each;
         tween::cancel(*entry.image);
         tween::cancel(*entry.text);

@@ -67,6 +67,9 @@ private:
     const UIBtnsData& entryOf(BottomButtonType type) const;
     void selectionAnimation(BottomButtonType type);
     void selectBareHome();
+    void showBareHomeAtOnce();
+    /// The daily bonus's entry and those of `uIBtnsDatas`.
+    std::vector<const UIBtnsData*> allEntries() const;
     /// Lowers every other entry. Its icon and label grow over `growSeconds`, while its dim caption fades.
     void raiseOnly(const UIBtnsData& chosen, float growSeconds);
     void moveSelectionTo(const UIBtnsData& chosen) const;

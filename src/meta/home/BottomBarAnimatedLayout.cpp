@@ -73,6 +73,8 @@ void BottomBarAnimated::buildLayout() {
     }
 
     loadingImage = &addCover(node(), "loading");
+    // It only holds presses off until the bar has started; the bar itself is in sight from the first frame.
+    loadingImage->get<Image>()->color = Color::clear();
 }
 
 Button& BottomBarAnimated::addSlot(const char* name, const char* caption, int place) {

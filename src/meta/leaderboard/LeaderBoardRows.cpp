@@ -40,6 +40,8 @@ void LeaderBoardScreen::populateLVLeaderboard(Rows& rows) {
     list.OnLeftImageClick.add(this, &LeaderBoardScreen::onListViewImageClick);
     for (int index = 0; index < count; ++index) list.addItem(describeRow(rows[index], index));
     list.itemsCompleted();
+    // At once too, so that the board opens at the player's row rather than jumping there once it is shown.
+    if (ownIndex) ShowLBUserStickyScore(*ownIndex);
 }
 
 ListViewItemDesc LeaderBoardScreen::describeRow(const LeaderBoard& row, int index) const {

@@ -25,6 +25,7 @@ void UserIdCopyController::onCreate() {
     Button& copy = tapArea(node(), "user-id");
     copy.onClick.add(this, &UserIdCopyController::onBtnUserIdClick);
     Node& lines = copy.node().stretch({.left = 32, .right = aboutRoom});
+    idLines_ = &lines;
     Node& heading = row(lines, 50, 16).node().anchor(Anchor::Left).at(0, 30);
     word(heading, "USER ID", fontSize::small, colors::faintText);
     icon(heading, icons::copy, fontSize::tiny, colors::faintText);
@@ -52,11 +53,15 @@ void UserIdCopyController::onBtnUserIdClick() {
 
     tween::cancel(bgImage->node());
     tween::cancel(msgText->node());
+    tween::cancel(*idLines_);
     bgImage->color.a = msgText->color.a = 0;
+    // The confirmation takes the id's place rather than being read through it.
+    tween::alpha(*idLines_, 0, fadeInTime);
     tween::alpha(*bgImage, coverAlpha, fadeInTime);
     tween::alpha(*msgText, 1, fadeInTime).onComplete(this, [this] {
         tween::alpha(*bgImage, 0, fadeOutTime).delay(remainingTime);
         tween::alpha(*msgText, 0, fadeOutTime).delay(remainingTime);
+        tween::alpha(*idLines_, 1, fadeOutTime).delay(remainingTime);
     });
 }
 

@@ -16,6 +16,8 @@ private:
     static void onBtnAboutClick();
 
     Text* userIdText = nullptr;
+    /// The heading and the id, which give way to the confirmation.
+    Node* idLines_ = nullptr;
     /// The confirmation, and what it covers the card with.
     Text* msgText = nullptr;
     Shape* bgImage = nullptr;

@@ -15,7 +15,7 @@ void ShopManager::onCreate() {
 
     Node& strip = page->body().addChild("balance").anchor(Anchor::Top).sized(0, 100);
     strip.stretchX(kit::metrics::margin, kit::metrics::margin);
-    Node& pill = kit::card(strip, "gems", ShapeStyle::round).node().anchor(Anchor::Left).sized(300, 84);
+    Node& pill = kit::card(strip, "gems", ShapeStyle::round).node().anchor(Anchor::Left).sized(242, 84);
     kit::picture(pill, "gem", 68).node().anchor(Anchor::Left).at(14, 0);
     starText = &kit::label(pill, "", 52);
     starText->node().stretchX(92, 28);

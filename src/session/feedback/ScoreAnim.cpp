@@ -36,19 +36,20 @@ constexpr float clearSeconds = 1.6f;
 constexpr float fadeSeconds = 0.35f;
 constexpr float fadeAwaySeconds = 0.15f;
 
+/// Every line has an edge that shows on the dark board: white round dark letters, and round light ones (white
+/// too) a violet that is darker than they are but lighter than the board.
+Color outlineFor(Color letters) {
+    const float lightness = 0.3f * letters.r + 0.59f * letters.g + 0.11f * letters.b;
+    return lightness < darkestWithDarkEdge ? kit::colors::text : kit::colors::panelEdge;
+}
+
 /// On a node of its own, which pops while the label keeps its scale.
 Text& addLine(Node& parent, std::string name, float y, float size, Color color) {
     Text& line = kit::label(parent.addChild(std::move(name)).at(0, y), "", size, color);
     line.node().sized(lineWidth, 0);
     line.outlineWidth = size * outlinePerSize;
-    line.outlineColor = kit::colors::well;
+    line.outlineColor = outlineFor(color);
     return line;
-}
-
-/// Dark letters need a light edge to stand out from the board, and light ones a dark edge on the sand.
-Color outlineFor(Color letters) {
-    const float lightness = 0.3f * letters.r + 0.59f * letters.g + 0.11f * letters.b;
-    return lightness < darkestWithDarkEdge ? kit::colors::text : kit::colors::well;
 }
 
 std::function<void(float)> pop(const Text& line) {
@@ -95,6 +96,18 @@ void ScoreAnim::Init(int score, int comboCount, Color color, float heightIncreas
     keepOnScreen();
     fly(isClear ? clearSeconds : placementSeconds);
     delayedCall(this, lifeSeconds, [this] { node().destroy(); });
+}
+
+void ScoreAnim::keepBelow(float top) {
+    float reach = 0;
+    for (const Text* line : {scoreIncrementText, comboCounterText, praiseText}) {
+        if (line->text().empty()) continue;
+        const float lineTop = line->node().parent()->localPosition().y + line->preferredSize().y / 2;
+        reach = std::max(reach, riseDistance + lineTop);
+    }
+    const Vec2 at = node().worldPosition();
+    const float highest = at.y + reach * node().worldTransform().scale().y;
+    if (highest > top) node().setWorldPosition({at.x, at.y - (highest - top)});
 }
 
 /// A piece dropped at the right wall scores at the last column, which on a narrow screen is its very edge.

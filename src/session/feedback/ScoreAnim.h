@@ -23,6 +23,8 @@ public:
     void Init(int score, int comboCount, Color color, float heightIncreaseRatio, Vec2 pos, int randomIndex);
     /// Stops the rise where it is and fades out quickly, for a pop-up that something else is about to cross.
     void fadeAway();
+    /// Moves it down so that no line rises above `top`, a screen y, on its way.
+    void keepBelow(float top);
 
 private:
     void onCreate() override;

@@ -5,6 +5,7 @@
 #include "board/prefill/PrefilledBoardImageDecoder.h"
 #include "board/theme/ThemeManager.h"
 #include "board/wand/HammerPowerUp.h"
+#include "engine/kit/Frames.h"
 #include "engine/scene/Camera.h"
 #include "foundation/scenes/Panel.h"
 #include "session/SandGameUIManager.h"
@@ -62,6 +63,7 @@ void layOutHud(SandGameUIManager& ui, Node& canvas) {
     hud.scale = Vec2(zoom);
     ui.hud = hud;
     ui.slotArea = hud.addChild("slotArea").at(0, slotAreaY).sized(slotAreaSize.x, slotAreaSize.y);
+    ui.slotArea->add<kit::KeepClear>();
     layOutDevTools(ui);
     layOutFirstLineHint(ui);
     layOutTopPanel(ui);

@@ -2,6 +2,7 @@
 #include "board/progress/MilestoneManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/Camera.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/state/Globals.h"
 #include "services/AppManager.h"
@@ -60,8 +61,11 @@ void SandGameUIManager::UpdateVideoAdBtn() const {
 
 void SandGameUIManager::ShowScoreAndComboAnim(int points, int comboCount, Color color,
                                               float heightIncreaseRatio, Vec2 pos) {
-    buildScoreAnim(*scoreAnimParent)
-        .Init(points, comboCount, color, heightIncreaseRatio, pos, drawPraiseIndex(comboCount));
+    ScoreAnim& popup = buildScoreAnim(*scoreAnimParent);
+    popup.Init(points, comboCount, color, heightIncreaseRatio, pos, drawPraiseIndex(comboCount));
+    // A piece dropped high scores high, and its points must not rise out over the board's frame.
+    const float topRowCentre = camera().worldToScreen(board->GetTilePosition(board->cells.rows() - 1, 0)).y;
+    popup.keepBelow(topRowCentre);
 }
 
 int SandGameUIManager::drawPraiseIndex(int comboCount) {

@@ -20,21 +20,27 @@ constexpr float milestoneLabelWidth = 120;
 constexpr Vec2 classicScoreSize{460, 76};
 
 constexpr float deductSeconds = 1.4f;
-constexpr float deductDrop = 70;
+/// The tag lies over the count and the plus, which it concerns, rather than over the bar below the pill.
+constexpr Vec2 deductSize{200, 84};
+constexpr float deductStartScale = 0.6f;
 
 void addDeduction(SandGameUIManager& ui, Node& gemPill) {
-    Node& tag = kit::panel(gemPill, "diamondDeductAnim").node().sized(200, 84);
+    Node& tag = kit::panel(gemPill, "diamondDeductAnim")
+                    .node()
+                    .anchor(Anchor::Right)
+                    .sized(deductSize.x, deductSize.y);
     tag.blocksPointer = false;
     Node& line = kit::row(tag, 0, 10).node();
     ui.diamondDeductText = kit::word(line, "", kit::fontSize::body, kit::colors::pink);
     kit::picture(line, "gem", 50);
 
     ui.diamondDeductAnim = tag.add<Animator>();
-    constexpr float dropSeconds = 0.35f;
+    constexpr float popSeconds = 0.35f;
     constexpr float fadeSeconds = 0.4f;
     ui.diamondDeductAnim->define("GemsDeduct")
-        .track(0, dropSeconds, Ease::OutBack, [&tag](float t) { tag.at(0, -20 - deductDrop * t); })
-        .track(0, dropSeconds, Ease::OutQuad, [&tag](float t) { tag.alpha = t; })
+        .track(0, popSeconds, Ease::OutBack,
+               [&tag](float t) { tag.scale = Vec2(deductStartScale + (1 - deductStartScale) * t); })
+        .track(0, popSeconds, Ease::OutQuad, [&tag](float t) { tag.alpha = t; })
         .then(deductSeconds - fadeSeconds, fadeSeconds, Ease::InQuad, [&tag](float t) { tag.alpha = 1 - t; });
 }
 

@@ -1,5 +1,6 @@
 #include "session/tutorial/TutorialManager.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/time/Tween.h"
 #include "foundation/prefs/StoredValues.h"
 #include "foundation/screens/ClosableScreen.h"
@@ -146,9 +147,13 @@ void TutorialManager::EndTutorial() {
     showing_.cancelAll();
     ClearBoard();
     removeScoreAnims(*game().sandGameUIManager->scoreAnimParent);
-    tween::progress(showing_, skipFinalAnimation ? 0 : endingSeconds, [this](float t) {
-        blendToPlayView(t);
-    }).onComplete(this, [this] { finish(); });
+    // From the demo's sky as it is, which may be lit already: it must not go dark first.
+    const Color cameraFrom = camera().background;
+    const Color backgroundFrom = view.backgroundImage ? view.backgroundImage->color : Color::black();
+    tween::progress(
+        showing_, skipFinalAnimation ? 0 : endingSeconds,
+        [this, cameraFrom, backgroundFrom](float t) { blendToPlayView(t, cameraFrom, backgroundFrom); })
+        .onComplete(this, [this] { finish(); });
 }
 
 void TutorialManager::finish() {

@@ -79,8 +79,10 @@ private:
     void SetTutorialView();
     void showButtons(bool shown) const;
     void showPanels(bool shown) const;
-    /// From 0, the demo's wider view with its backdrop black, to 1.
-    void blendToPlayView(float t) const;
+    /// From 0, the demo's wider view with its backdrop and sky in the given colours (black unless given),
+    /// to 1.
+    void blendToPlayView(float t, Color cameraFrom = Color::black(),
+                         Color backgroundFrom = Color::black()) const;
 
     // The script (TutorialManager.cpp).
 

@@ -81,13 +81,13 @@ void TutorialManager::SetTutorialView() {
     showPanels(false);
 }
 
-void TutorialManager::blendToPlayView(float t) const {
-    camera().background = mix(Color::black(), view.cameraBackgroundColor, t);
+void TutorialManager::blendToPlayView(float t, Color cameraFrom, Color backgroundFrom) const {
+    camera().background = mix(cameraFrom, view.cameraBackgroundColor, t);
     camera().halfHeight = mix(demoHalfHeight, Camera().halfHeight, t);
     if (!view.backgroundImage) return;
     view.backgroundImage->node().scale = Vec2(mix(demoBackgroundScale, 1.0f, t));
     view.backgroundImage->color =
-        ThemeManager::Instance().currentGamePlayTheme.backgroundData.color.shaded(t);
+        mix(backgroundFrom, ThemeManager::Instance().currentGamePlayTheme.backgroundData.color, t);
 }
 
 void TutorialManager::showPanels(bool shown) const {

@@ -175,6 +175,23 @@ TEST_F(ListViewTest, ThePlayersRowIsPinnedToTheEdgeThatItHasPassed) {
     EXPECT_EQ(list->generatedItem(), nullptr);
 }
 
+TEST_F(ListViewTest, RowsFadeAsTheySlideUnderThePinnedCopy) {
+    fill(50, false);
+    list->SetUpLBForUserStickyScore(20, true);
+    runFrames(1);
+    // Pinned to the bottom: the last row in view lies under the copy, the one above it partly.
+    ASSERT_NE(list->generatedItem(), nullptr);
+    EXPECT_EQ(row(9).node().alpha, 0);
+    EXPECT_GT(row(8).node().alpha, 0);
+    EXPECT_LT(row(8).node().alpha, 1);
+    EXPECT_EQ(row(7).node().alpha, 1);
+
+    view->setOffset(1500);
+    runFrames(1);
+    ASSERT_EQ(list->generatedItem(), nullptr);
+    for (const int index : {8, 9, 20}) EXPECT_EQ(row(index).node().alpha, 1) << index;
+}
+
 TEST_F(ListViewTest, ARowShowsOnlyTheDownloadThatItStillWants) {
     fillWith({.leftImage1Url = graph + "old.png"});
     fillWith({.leftImage1Url = graph + "new.png"});

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/kit/Style.h"
 #include "session/feedback/ComboAnimController.h"
 #include "session/feedback/ComboBarAnimController.h"
 #include "session/feedback/GoodJobAnim.h"
@@ -67,6 +68,36 @@ TEST_F(FeedbackTest, AScoreStaysOnScreenAndIsHalvedInTheTutorial) {
     const Text& points = *popup.node().find("score")->getInChildren<Text>();
     EXPECT_EQ(points.node().scale, Vec2(0.5f));
     EXPECT_LE(popup.node().worldPosition().x + points.preferredSize().x / 2, 1080.5f);
+}
+
+TEST_F(FeedbackTest, EveryScoreHasAnEdgeThatShowsOnTheBoard) {
+    // The wand's white, a placement's grey, and a dark and a light sand.
+    for (const Color letters :
+         {Color::white(), Color(0.5f, 0.5f, 0.5f), kit::colors::blue, kit::colors::gold}) {
+        ScoreAnim& popup = buildScoreAnim(*canvas);
+        popup.Init(196, 3, letters, 1, middle, 0);
+        for (const char* line : {"score", "combo", "praise"}) {
+            SCOPED_TRACE(line);
+            const Text& text = *popup.node().find(line)->getInChildren<Text>();
+            EXPECT_GT(text.outlineWidth, 0);
+            EXPECT_NE(text.outlineColor, kit::colors::well);
+            EXPECT_NE(text.outlineColor, text.color);
+        }
+    }
+}
+
+TEST_F(FeedbackTest, AScoreRisesNoHigherThanItIsAllowedTo) {
+    constexpr float top = 1500;
+    ScoreAnim& popup = buildScoreAnim(*canvas);
+    popup.Init(26, 3, Color::white(), 1, {540, 1480}, 0);
+    popup.keepBelow(top);
+    // The end of the rise.
+    runSeconds(1.55);
+    for (const char* line : {"score", "combo", "praise"}) {
+        SCOPED_TRACE(line);
+        const Text& text = *popup.node().find(line)->getInChildren<Text>();
+        EXPECT_LE(text.node().worldPosition().y + text.preferredSize().y / 2, top + 1);
+    }
 }
 
 TEST_F(FeedbackTest, TheComboCounterShowsItsDigitsAndParksAgain) {

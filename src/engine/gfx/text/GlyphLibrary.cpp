@@ -16,6 +16,7 @@ namespace pellora {
 namespace {
 constexpr const char* emojiFile = "NotoColorEmoji.ttf";
 constexpr const char* eastAsianFile = "wqy-microhei.ttc";
+constexpr const char* boldEastAsianFile = "NotoSansCJK-Bold.ttc";
 constexpr const char* replacementCharacter = "\uFFFD";
 constexpr char32_t asEmojiSelector = 0xFE0F;
 /// A pile of accents from a hostile name is cut to this many code points; the longest emoji has ten.
@@ -105,9 +106,19 @@ void keepLargestPatch(GlyphMask& mask) {
     }
 }
 
+bool isBold(Font font) {
+    return font == Font::Default || font == Font::DosisExtraBold || font == Font::DosisBold ||
+           font == Font::QuicksandBold;
+}
+
 const char* fallbackFileOf(Font font) {
-    const bool bold = font == Font::DosisExtraBold || font == Font::DosisBold || font == Font::QuicksandBold;
-    return bold ? "DejaVuSans-Bold.ttf" : fileOf(Font::DejaVuSans);
+    return isBold(font) ? "DejaVuSans-Bold.ttf" : fileOf(Font::DejaVuSans);
+}
+
+/// Chinese, Japanese and Korean names beside our bold Latin need a bold face of their own, or they look
+/// faint.
+const char* eastAsianFileOf(Font font) {
+    return isBold(font) ? boldEastAsianFile : eastAsianFile;
 }
 
 bool hasProperty(char32_t codePoint, UProperty property) {
@@ -171,7 +182,7 @@ Glyph GlyphLibrary::describe(Font font, std::string character) {
     // The icons come early, because DejaVu has letters of its own at some of their code points.
     const bool icon = u_charType(static_cast<UChar32>(base)) == U_PRIVATE_USE_CHAR;
     for (const char* file : {fileOf(icon ? Font::Icons : font), companionFileOf(font), fallbackFileOf(font),
-                             fileOf(Font::DejaVuSans), eastAsianFile}) {
+                             fileOf(Font::DejaVuSans), eastAsianFileOf(font), eastAsianFile}) {
         if (file == nullptr) continue;
         Typeface& candidate = face(file);
         if (!candidate.has(base)) continue;
