@@ -13,6 +13,20 @@ if(PELLORA_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+# Every program is hardened as Debian hardens its own: the game and its server both speak to networks.
+# Static libraries here only ever go into programs, so they are position-independent the way programs are.
+include(CheckCXXCompilerFlag)
+add_compile_options(-fPIE -fstack-protector-strong -fstack-clash-protection)
+add_link_options(-pie LINKER:-z,relro LINKER:-z,now)
+check_cxx_compiler_flag(-fcf-protection HAVE_CF_PROTECTION)
+if(HAVE_CF_PROTECTION)
+  add_compile_options(-fcf-protection)
+endif()
+# Fortified C library calls need an optimised build, and they get in the way of AddressSanitizer's own checks.
+if(NOT PELLORA_SANITIZE)
+  add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

@@ -3,7 +3,7 @@
 # sample configuration, and starts nothing until the operator has written /etc/pellora-server/server.conf.
 
 set(serverFolder ${CMAKE_CURRENT_LIST_DIR})
-install(TARGETS pellora-server RUNTIME DESTINATION ${CMAKE_INSTALL_SBINDIR} COMPONENT server EXCLUDE_FROM_ALL)
+pellora_install_program(pellora-server ${CMAKE_INSTALL_SBINDIR} COMPONENT server EXCLUDE_FROM_ALL)
 configure_file(${serverFolder}/pellora-server.8.in pellora-server.8 @ONLY)
 add_custom_command(OUTPUT pellora-server.8.gz COMMAND gzip -9n --stdout pellora-server.8 > pellora-server.8.gz
                    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/pellora-server.8)

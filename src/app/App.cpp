@@ -3,6 +3,7 @@
 #include "app/ports/Links.h"
 #include "app/scenes/AppScenes.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/kit/Frames.h"
 #include "engine/scene/Camera.h"
@@ -15,6 +16,7 @@
 namespace pellora {
 
 App::App(const AppOptions& options) : engine_(options.engine) {
+    requireAssets();
     platform::open({.dataDir = options.dataDir, .scripted = options.scripted});
     platform::notices().add(appOwner(), kit::toast);
     input().readClipboard = [] { return platform::clipboard().text(); };

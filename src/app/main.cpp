@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     giveLargeBlocksBack();
     try {
         App app(options);
-        Window("Pellora").run(app.engine());
+        Window("Pellora", "icon").run(app.engine());
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "pellora: {}\n", error.what());

@@ -1,8 +1,14 @@
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 #include "platform/device/Desktop.h"
 #include "platform/device/Haptics.h"
 #include "support/PlatformTest.h"
+#include "support/TempFolder.h"
 
 namespace pellora::platform {
 namespace {
@@ -64,6 +70,59 @@ TEST_F(DesktopTest, LanguageAndCountryComeFromTheLocale) {
         EXPECT_EQ(facts.countryCode, country);
     }
     unsetenv("LC_ALL");
+}
+
+/// A player's own desktop rather than a scripted run: links go to the desktop's opener, looked up on PATH.
+class DesktopLinkTest : public EngineTest {
+protected:
+    DesktopLinkTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        open({.dataDir = data_.path()});
+        notices().add(appOwner(), [this](const std::string& text) { shownNotices.push_back(text); });
+    }
+    ~DesktopLinkTest() override {
+        stopEngine();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        setenv("PATH", path_.c_str(), 1);
+    }
+
+    /// PATH holds only a folder of the test's own, with an opener that writes down what it was given, or
+    /// none.
+    std::filesystem::path onlyOnPath(bool withOpener) const {
+        if (withOpener) {
+            std::ofstream(bin_.path() / "xdg-open") << "#!/bin/sh\necho \"$1\" > \"$0.link\"\n";
+            std::filesystem::permissions(bin_.path() / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        setenv("PATH", bin_.path().c_str(), 1);
+        return bin_.path() / "xdg-open.link";
+    }
+
+    std::vector<std::string> shownNotices;
+
+private:
+    const std::string path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+    TempFolder data_, bin_;
+};
+
+TEST_F(DesktopLinkTest, WithoutADesktopOpenerThePlayerHearsThatNoBrowserCouldBeOpened) {
+    onlyOnPath(false);
+    EXPECT_FALSE(opener().open("https://example.org/privacy"));
+    opener().mail("help@example.com", "Hello", "Pellora team,");
+    EXPECT_THAT(shownNotices, ElementsAre("No browser could be opened.", "No mail program could be opened."));
+}
+
+TEST_F(DesktopLinkTest, TheDesktopOpenerGetsTheLink) {
+    const std::filesystem::path given = onlyOnPath(true);
+    EXPECT_TRUE(opener().open("https://example.org/terms"));
+    std::string link;
+    // The opener runs in a process of its own, which the game does not wait for.
+    for (int tries = 0; tries < 600 && link.empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::getline(std::ifstream(given), link);
+    }
+    EXPECT_EQ(link, "https://example.org/terms");
+    EXPECT_TRUE(shownNotices.empty());
 }
 
 }  // namespace

@@ -1,11 +1,20 @@
 #include "engine/core/Assets.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace pellora {
+
+/// Listed when the build is configured.
+extern const std::span<const std::string_view> assetFiles;
 
 namespace {
 /// `assets/` beside the program in a build folder; else the installed copy, found from the program's own
@@ -32,6 +41,18 @@ std::string readAsset(std::string_view name) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return std::move(bytes).str();
+}
+
+void requireAssets() {
+    for (const std::string_view name : assetFiles) {
+        const std::string path = assetPath(name);
+        // Non-blocking, so that a pipe put in a file's place cannot hold up the start.
+        const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0) {
+            throw std::runtime_error("Cannot read " + path + ": " + std::generic_category().message(errno));
+        }
+        ::close(file);
+    }
 }
 
 }  // namespace pellora

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/Sprite.h"
 #include "engine/gfx/render/Sdl.h"
 #include "engine/scene/Camera.h"
 #include "engine/time/Clocks.h"
@@ -75,6 +76,17 @@ void showFittedToDesktop(SDL_Window* window) {
     SDL_ShowWindow(window);
 }
 
+/// Taskbars and window switchers draw it; a size that they scale down well.
+void setIcon(SDL_Window* window, std::string_view iconArt) {
+    constexpr Vec2i iconSize{128, 128};
+    const Bitmap icon = Sprite::art(iconArt).rasterise(iconSize);
+    if (icon.empty()) return;
+    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(icon.pixels().data()), icon.width(), icon.height(), 32,
+        icon.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+    if (surface) SDL_SetWindowIcon(window, surface.get());
+}
+
 Transform windowToScreen(SDL_Window* window) {
     Vec2i size{0, 0};
     SDL_GetWindowSize(window, &size.x, &size.y);
@@ -112,10 +124,11 @@ struct Window::Native {
     SdlPtr<SDL_Window> window;
 };
 
-Window::Window(const std::string& title) : native_(std::make_unique<Native>()) {
+Window::Window(const std::string& title, std::string_view iconArt) : native_(std::make_unique<Native>()) {
     constexpr Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     native_->window = ownOrThrow(
         SDL_CreateWindow(title.c_str(), 0, 0, minWindowSize.x, minWindowSize.y, flags), cannotOpen);
+    setIcon(native_->window.get(), iconArt);
 }
 
 Window::~Window() = default;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace pellora {
 
@@ -10,8 +11,9 @@ class Engine;
 /// The game's desktop window and its main loop.
 class Window {
 public:
-    /// Throws a std::runtime_error of one line if there is no display. The window shows once `run` is called.
-    explicit Window(const std::string& title);
+    /// Throws a std::runtime_error of one line if there is no display. The window shows once `run` is called,
+    /// with the picture `art(iconArt)` as its icon.
+    Window(const std::string& title, std::string_view iconArt);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

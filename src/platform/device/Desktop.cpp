@@ -1,11 +1,13 @@
 #include "platform/device/Desktop.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include <SDL.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "platform/Notices.h"
 #include "platform/Platform.h"
@@ -43,6 +45,24 @@ std::string savedFileNotice(const std::filesystem::path& file) {
                        file.filename().string(), where);
 }
 
+/// SDL hands links to the desktop's opener without telling whether it exists, so that is looked up first.
+bool hasLinkOpener() {
+    const char* path = std::getenv("PATH");
+    std::string_view folders = path ? path : "";
+    while (!folders.empty()) {
+        const std::string_view folder = folders.substr(0, folders.find(':'));
+        folders.remove_prefix(std::min(folders.size(), folder.size() + 1));
+        const std::filesystem::path opener =
+            std::filesystem::path(folder.empty() ? "." : folder) / "xdg-open";
+        if (::access(opener.c_str(), X_OK) == 0) return true;
+    }
+    return false;
+}
+
+std::string noOpenerNotice(const std::string& link) {
+    return link.starts_with("mailto:") ? "No mail program could be opened." : "No browser could be opened.";
+}
+
 std::string shareNotice(const ShareItem& item) {
     std::string copied = "Copied to the clipboard, ready to paste.";
     if (item.file.empty()) return copied;
@@ -60,7 +80,12 @@ bool DesktopOpener::open(const std::string& link) {
     // A path or an option must not reach the desktop's opener, which SDL runs without a shell.
     if (isLink(link)) {
         eventLog().record("opener", "open", {{"url", link}});
-        if (!onDesktop() || SDL_OpenURL(link.c_str()) == 0) return true;
+        if (!onDesktop()) return true;
+        if (!hasLinkOpener()) {
+            notices().raise(noOpenerNotice(link));
+            return false;
+        }
+        if (SDL_OpenURL(link.c_str()) == 0) return true;
     }
     notices().raise("This link cannot be opened.");
     return false;
