@@ -285,7 +285,11 @@ bool GameDataManager::LoadGame() {
     const GameDataModel game = heldGame();
     if (game.pieces.size() < fewestRestorablePieces) return false;
 
-    currentProfile().setScore(game.score);
+    UserProfile& profile = currentProfile();
+    profile.setScore(game.score);
+    // The stored game's score was reached in play, so a best score that had to be repaired comes back to
+    // at least that.
+    profile.maxScore = std::max(profile.maxScore, game.score);
     // A piece that cannot be shown costs only its slot, which is dealt anew; the board and the score stay.
     std::vector<PieceData> pieces;
     std::vector<int> dealAnew;

@@ -68,6 +68,16 @@ TEST_F(SavedGame, DealsOnlyWhenAllThreeSlotsAreUsed) {
     EXPECT_TRUE(piece(0).isAlive && piece(1).isAlive && piece(2).isAlive);
 }
 
+TEST_F(SavedGame, RaisesABestScoreBelowItsScoreAndKeepsAHigherOne) {
+    for (const auto& [best, kept] : {std::pair{0, 700}, std::pair{650, 700}, std::pair{5000, 5000}}) {
+        restartOn(toJson(smallGame()));
+        profile().maxScore = best;
+        ASSERT_TRUE(saves().LoadGame());
+        EXPECT_EQ(profile().score(), 700);
+        EXPECT_EQ(profile().maxScore, kept) << best;
+    }
+}
+
 TEST_F(SavedGame, StoresSweptGrainsAsEmpty) {
     game().Init();
     fill(0, 0, 1, 2, SandColor::Blue);
