@@ -214,6 +214,28 @@ TEST_F(ProfileSyncTest, ADamagedProfileTakesBackWhatItsCloudCopyKnowsBeforeAnyWr
     }
 }
 
+TEST_F(ProfileSyncTest, ABadNameOrAvatarComesBackFromThePreferencesWithoutACloudCopy) {
+    appManager().setupUserProfile();
+    profile().firstName = "Sandy";
+    profile().avatar = "7";
+    PlayerPrefManager::Set(PlayerPrefKeys::firstName, std::string("Sandy"));
+    PlayerPrefManager::Set(PlayerPrefKeys::avatar, 7);
+    saveBest(5'000);
+    std::string stored = platform::prefs().getString(DatabaseManager::profileKey, "");
+    for (const char* key : {"\"firstName\":\"", "\"avatar\":\""}) {
+        stored.insert(stored.find(key) + std::string_view(key).size(), "\xff");
+    }
+    platform::prefs().setString(DatabaseManager::profileKey, stored);
+    platform::prefs().flush();
+
+    restart();
+    appManager().setupUserProfile();
+    EXPECT_EQ(profile().firstName, "Sandy");
+    EXPECT_EQ(profile().avatar, "7");
+    EXPECT_EQ(profile().maxScore, 5'000);
+    EXPECT_EQ(DatabaseManager::GetUserProfile()->firstName, "Sandy");
+}
+
 TEST_F(ProfileSyncTest, TheLocationReplyDecidesTheCountryAndThePrivacyRules) {
     auto& location = connectPort<platform::IpLocation, FixedLocation>();
     appManager().setupUserProfile();

@@ -60,8 +60,15 @@ void ProfileSync::setupUserProfile() {
         DatabaseManager::SaveUserProfile(profile);
     }
     if (std::ranges::find_first_of(repaired, recoverable) != repaired.end()) {
-        // Until the cloud answers, the best score is at least that of the game under way.
+        // Until the cloud answers, the best score is at least that of the game under way, and the name and
+        // avatar are those kept beside the profile, which a cloud copy that was never written lacks.
         profile->maxScore = std::max(profile->maxScore, profile->score());
+        if (contains(repaired, "firstName") && PlayerPrefManager::HasKey(PlayerPrefKeys::firstName)) {
+            profile->firstName = PlayerPrefManager::Get(PlayerPrefKeys::firstName, std::string());
+        }
+        if (contains(repaired, "avatar") && PlayerPrefManager::HasKey(PlayerPrefKeys::avatar)) {
+            profile->avatar = std::to_string(PlayerPrefManager::Get(PlayerPrefKeys::avatar, 0));
+        }
         DatabaseManager::SaveUserProfile(profile);
         mirror_.recover();
     }
