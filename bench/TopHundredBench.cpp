@@ -57,10 +57,10 @@ std::filesystem::path crowdedDataDir() {
     return folder;
 }
 
-/// A data folder whose game plays on the crowded shared server.
+/// A data folder whose game plays on the crowded shared server, through the game server as every game does.
 std::filesystem::path sharedDataDir() {
     const std::filesystem::path folder = crowdedServerFolder("game");
-    std::ofstream(folder / "settings.json") << Fields{{"cloudUrl", crowdedServer().database().url()}}.dump();
+    std::ofstream(folder / "settings.json") << Fields{{"cloudUrl", crowdedServer().url()}}.dump();
     return folder;
 }
 

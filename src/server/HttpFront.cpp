@@ -34,7 +34,9 @@ void logRefusal(const Answer& answer) {
 
 MHD_Result send(MHD_Connection* connection, const Answer& answer) {
     logRefusal(answer);
-    const std::string body = answer.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string body = answer.text.empty()
+                                 ? answer.body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+                                 : answer.text;
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_MUST_COPY);
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "application/json");

@@ -55,8 +55,13 @@ Value number(const Json& body, std::string_view name) {
     return std::to_string(body.at(name).get<long long>());
 }
 
-Json parsedOrNull(const Value& value) {
-    return value ? Json::parse(*value) : Json();
+/// `{"name": document}`, where the database wrote the document's JSON text; a NULL is JSON's null.
+Answer passedThrough(std::string_view name, const Value& document) {
+    Answer answer;
+    const std::string_view inside = document ? std::string_view(*document) : std::string_view("null");
+    answer.text.reserve(name.size() + inside.size() + 5);
+    answer.text.append("{\"").append(name).append("\":").append(inside).append("}");
+    return answer;
 }
 
 Answer empty(const std::vector<Row>&) {
@@ -101,9 +106,7 @@ const std::vector<Operation> operations{
      {player, secret},
      "SELECT pellora.own_profile($1, $2)::text",
      playerOnly,
-     [](const std::vector<Row>& rows) {
-         return Answer{200, {{"profile", parsedOrNull(rows.at(0).at(0))}}};
-     }},
+     [](const std::vector<Row>& rows) { return passedThrough("profile", rows.at(0).at(0)); }},
     {"profile/delete",
      Who::Player,
      true,
@@ -123,22 +126,18 @@ const std::vector<Operation> operations{
       country,
       from,
       until},
-     "SELECT handle, mine, fields::text FROM pellora.top_players($1, $2, $3, $4, $5, $6::boolean, "
-     "$7::integer)",
+     // The database writes the rows' JSON itself, in the board's order; only the asker's row says "mine".
+     "SELECT coalesce(json_agg(CASE WHEN mine THEN json_build_object('handle', handle, 'fields', fields, "
+     "'mine', true) ELSE json_build_object('handle', handle, 'fields', fields) END ORDER BY place), "
+     "'[]')::text "
+     "FROM pellora.top_players($1, $2, $3, $4, $5, $6::boolean, $7::integer) WITH ORDINALITY AS "
+     "board(handle, mine, fields, place)",
      [](const Json& body) {
          return std::vector<Value>{text(body, "player"), text(body, "secret"), text(body, "country"),
                                    text(body, "from"),   text(body, "until"),  truth(body, "versioned"),
                                    number(body, "limit")};
      },
-     [](const std::vector<Row>& rows) {
-         Json list = Json::array();
-         for (const Row& row : rows) {
-             Json entry{{"handle", row.at(0).value_or("")}, {"fields", parsedOrNull(row.at(2))}};
-             if (row.at(1) == "t") entry["mine"] = true;
-             list.push_back(std::move(entry));
-         }
-         return Answer{200, {{"rows", std::move(list)}}};
-     }},
+     [](const std::vector<Row>& rows) { return passedThrough("rows", rows.at(0).at(0)); }},
     {"rank",
      Who::Nobody,
      false,
@@ -159,9 +158,7 @@ const std::vector<Operation> operations{
      {player, secret},
      "SELECT pellora.read_gift($1, $2)::text",
      playerOnly,
-     [](const std::vector<Row>& rows) {
-         return Answer{200, {{"gift", parsedOrNull(rows.at(0).at(0))}}};
-     }},
+     [](const std::vector<Row>& rows) { return passedThrough("gift", rows.at(0).at(0)); }},
     {"gift/take",
      Who::Player,
      true,

@@ -24,6 +24,9 @@ struct Answer {
     nlohmann::json body = nlohmann::json::object();
     /// Sent as Retry-After when not zero.
     std::chrono::seconds retryAfter{0};
+    /// The whole body as JSON text, when the database wrote it: sent as it stands in place of `body`, so that
+    /// no worker parses or writes a board's rows.
+    std::string text;
 
     static Answer error(int status, std::string text, std::chrono::seconds retryAfter = {});
 };

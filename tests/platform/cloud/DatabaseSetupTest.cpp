@@ -279,6 +279,58 @@ TEST_F(DatabaseSetup, CapsWhatAPlayerMayKeep) {
     EXPECT_EQ(database.document("UserFeedback", "ann")["stars"], 2);
 }
 
+TEST_F(DatabaseSetup, RefusesProfileFieldsOfTheWrongKindOrRange) {
+    claim("ann", annsSecret);
+    const std::vector<nlohmann::json> wrong{
+        {{"maxScore", -1}},
+        {{"maxScore", 2147483648}},
+        {{"maxScore", 1.5}},
+        {{"maxScore", 1e308}},
+        {{"maxScore", "x"}},
+        {{"maxScore", nullptr}},
+        {{"hideMe", true}},
+        {{"installVersion", -3}},
+        {{"firstName", std::string(65, 'x')}},
+        {{"country", 5}},
+        {{"userImgUrl", nlohmann::json::array()}},
+        {{"TTL", "tomorrow"}},
+        {{"TTL", "2020-99-99T99:99:99Z"}},
+        {{"TTL", "2020-02-30T00:00:00Z"}},
+        {{"TTL", nullptr}},
+        {{"userId", "bob"}},
+        {{"padding", std::string(16'400, ' ')}},
+    };
+    const std::string saving = "SELECT pellora.save_profile('ann', $1, $2)";
+    for (const nlohmann::json& change : wrong) {
+        nlohmann::json profile = nlohmann::json::parse(profileOf("ann", 1));
+        profile.update(change);
+        EXPECT_NE(asServer(saving, {annsSecret, profile.dump()}).error, "") << change;
+    }
+    EXPECT_EQ(database.document("UserProfile_Global", "ann"), nullptr);
+
+    nlohmann::json longest = nlohmann::json::parse(profileOf("ann", 2147483647));
+    longest.update({{"firstName", std::string(64, 'x')}, {"facebookId", nullptr}});
+    EXPECT_EQ(asServer(saving, {annsSecret, longest.dump()}).error, "");
+}
+
+TEST_F(DatabaseSetup, DocumentsMadeByHandCannotBreakABoard) {
+    database.ownerValue(R"(INSERT INTO pellora.documents
+        SELECT 'UserProfile_Global', 'big' || n, jsonb_build_object('userId', 'big' || n, 'hideMe', -100,
+            'installVersion', 1, 'maxScore', 1000 + n, 'firstName', repeat('x', 2000000), 'avatar', 3,
+            'userImgUrl', repeat('y', 5000), 'country', 'Peru', 'junk', repeat('z', 2000000))
+        FROM generate_series(1, 5) n)");
+    database.ownerValue(R"(INSERT INTO pellora.documents VALUES
+        ('UserProfile_Global', 'odd', '{"userId": "odd", "hideMe": -100, "installVersion": 1, "maxScore": 1e308}'),
+        ('UserProfile_Global', 'text', '{"userId": "text", "hideMe": -100, "installVersion": 1, "maxScore": "9"}'))");
+
+    const Reply board =
+        asServer("SELECT * FROM pellora.top_players(NULL, NULL, NULL, NULL, NULL, false, 100)");
+    ASSERT_EQ(board.error, "");
+    ASSERT_EQ(board.rows.size(), 5);
+    EXPECT_EQ(nlohmann::json::parse(board.rows[0][2].value()),
+              (nlohmann::json{{"maxScore", 1005}, {"avatar", 3}, {"country", "Peru"}}));
+}
+
 TEST_F(DatabaseSetup, ARerunKeepsTheLoginsPassword) {
     const std::string hash = "SELECT rolpassword FROM pg_authid WHERE rolname = $1";
     const Value before = database.ownerValue(hash, {PostgresServer::login});
