@@ -73,6 +73,19 @@ Sqlite::Sqlite(const fs::path& file) : connection_(nullptr, sqlite3_close) {
     run("PRAGMA journal_mode = WAL");
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_size_limit = " + std::to_string(journalBytesKept));
+    if (const std::vector<Row> size = run("PRAGMA page_size"); !size.empty() && !size[0].empty()) {
+        if (const auto* bytes = std::get_if<std::int64_t>(&size[0][0]); bytes && *bytes > 0) {
+            pageBytes_ = static_cast<int>(*bytes);
+        }
+    }
+    // Our own checkpoints take the place of SQLite's, which would wait for a journal of 4 MB.
+    sqlite3_wal_hook(
+        opened,
+        [](void* pages, sqlite3*, const char*, int inJournal) {
+            *static_cast<int*>(pages) = inJournal;
+            return SQLITE_OK;
+        },
+        journalPages_.get());
 }
 
 Sqlite Sqlite::openOrReplace(const fs::path& file, const std::function<void(Sqlite&)>& setUp) {
@@ -129,11 +142,18 @@ bool Sqlite::checkpoint() {
     try {
         // Rows of: whether it was blocked, pages in the journal, pages checkpointed.
         const std::vector<Row> outcome = run("PRAGMA wal_checkpoint(PASSIVE)");
-        return !outcome.empty() && outcome[0].size() == 3 && outcome[0][0] == Value{std::int64_t{0}} &&
-               outcome[0][1] == outcome[0][2];
+        const bool moved = !outcome.empty() && outcome[0].size() == 3 &&
+                           outcome[0][0] == Value{std::int64_t{0}} && outcome[0][1] == outcome[0][2];
+        if (moved) *journalPages_ = 0;
+        return moved;
     } catch (const SqliteError&) {
         return false;
     }
+}
+
+bool Sqlite::checkpointWhenHalfFull() {
+    if (static_cast<std::int64_t>(*journalPages_) * pageBytes_ < journalBytesKept / 2) return true;
+    return checkpoint();
 }
 
 std::optional<WriteTrouble> Sqlite::troubleOf(int status) const {

@@ -64,6 +64,10 @@ public:
     /// Copies every commit from the journal into the file. False, with nothing lost, when the disk has no
     /// room for the file to grow; the journal then keeps the commits until a later checkpoint.
     bool checkpoint();
+    /// The same, but only once the journal holds half the room it keeps, so that the next commit still fits
+    /// in that room: a checkpoint costs more than the commit itself, and commits come during play. True when
+    /// nothing is left waiting that should have been moved.
+    bool checkpointWhenHalfFull();
 
     /// What the journal is cut back to once it has been checkpointed. It keeps that much room of its own,
     /// so that small commits go on when the disk has filled up.
@@ -74,6 +78,10 @@ private:
     std::optional<WriteTrouble> troubleOf(int status) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
+    /// Pages in the journal after the last commit, as SQLite tells them; on the heap, where a moved
+    /// connection still finds it.
+    std::unique_ptr<int> journalPages_ = std::make_unique<int>(0);
+    int pageBytes_ = 4096;
 };
 
 }  // namespace pellora::platform

@@ -113,7 +113,7 @@ std::optional<WriteTrouble> SqlitePreferences::store() {
         unmoved_ = true;
     }
     // A journal that is not moved into the file grows with every commit.
-    if (unmoved_) unmoved_ = !database_.checkpoint();
+    if (unmoved_) unmoved_ = !database_.checkpointWhenHalfFull();
     return std::nullopt;
 }
 
