@@ -3,7 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <regex>
+#include <string_view>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -113,13 +113,19 @@ bool statusIn(long status, std::initializer_list<long> allowed) {
     return std::find(allowed.begin(), allowed.end(), status) != allowed.end();
 }
 
+/// "HTTP/1.0 4xx " or "HTTP/1.1 5xx " and so on at the start.
+bool isHttpError(std::string_view answer) {
+    const auto digit = [&](size_t at) { return answer[at] >= '0' && answer[at] <= '9'; };
+    return answer.size() >= 13 && (answer.starts_with("HTTP/1.0 ") || answer.starts_with("HTTP/1.1 ")) &&
+           (answer[9] == '4' || answer[9] == '5') && digit(10) && digit(11) && answer[12] == ' ';
+}
+
 /// An HTTP error, TLS's own alert, or nothing at all before the connection closed: never a success, never a
 /// hang.
 bool refusedRaw(const std::optional<std::string>& closedAfter) {
     if (!closedAfter) return false;
     const std::string& answer = *closedAfter;
-    return answer.empty() || std::regex_search(answer, std::regex("^HTTP/1\\.[01] [45][0-9][0-9] ")) ||
-           answer.starts_with("\x15\x03");
+    return answer.empty() || isHttpError(answer) || answer.starts_with("\x15\x03");
 }
 
 const std::vector<Attack>& attacks() {
