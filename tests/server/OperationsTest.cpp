@@ -1,5 +1,5 @@
 #include <future>
-#include <regex>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,11 @@ TEST(Operations, BoardsShowHandlesBestFirstAndMarkOnlyTheAskersRow) {
     EXPECT_FALSE(rows[0]["fields"].contains("userId"));
     EXPECT_EQ(rows[1]["mine"], true);
     EXPECT_EQ(rows[1]["fields"]["userId"], "ann");
-    const std::regex handle("[0-9a-f]{32}");
-    for (const json& row : rows) EXPECT_TRUE(std::regex_match(row["handle"].get<std::string>(), handle));
+    for (const json& row : rows) {
+        const std::string handle = row["handle"].get<std::string>();
+        EXPECT_EQ(handle.size(), 32u);
+        EXPECT_EQ(handle.find_first_not_of("0123456789abcdef"), std::string::npos) << handle;
+    }
     EXPECT_NE(rows[0]["handle"], rows[1]["handle"]);
 
     // Without a proof, nobody's row is marked; a handle is the same on every board.
