@@ -77,13 +77,17 @@ public:
         curl_slist_free_all(headers_);
     }
 
-    void run(Clock::time_point began, Clock::time_point end) {
+    void run(Clock::time_point began, Clock::time_point measured, Clock::time_point end) {
+        measured_ = measured;
         const auto think = static_cast<int>(settings_.thinkTime.count());
         std::uniform_int_distribution<int> pause(0, 2 * think);
+        // A crowd does not open thousands of TLS connections in the same second.
+        std::uniform_int_distribution<long> arrival(
+            0, std::chrono::duration_cast<std::chrono::milliseconds>(measured - began).count() / 2);
         using Entry = std::pair<Clock::time_point, Player*>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> schedule;
         for (auto& player : players_) {
-            player->nextDue = began + std::chrono::milliseconds(pause(random_));
+            player->nextDue = began + std::chrono::milliseconds(arrival(random_) + pause(random_));
             schedule.emplace(player->nextDue, player.get());
         }
         int running = 0;
@@ -140,15 +144,15 @@ private:
         const bool right =
             result == CURLE_OK &&
             (settings_.accept ? settings_.accept(kind, status, player->answer) : status == 200);
-        if (right) {
-            figures_.milliseconds[static_cast<size_t>(kind)].push_back(
-                std::chrono::duration<double, std::milli>(Clock::now() - player->current.at).count());
-        } else {
+        if (!right) {
             ++figures_.errors;
             ++figures_.errorKinds[result != CURLE_OK
                                       ? fmt::format("{} {}", curl_easy_strerror(result),
                                                     player->current.request.path)
                                       : fmt::format("{} {}", status, player->current.request.path)];
+        } else if (player->current.at >= measured_) {
+            figures_.milliseconds[static_cast<size_t>(kind)].push_back(
+                std::chrono::duration<double, std::milli>(Clock::now() - player->current.at).count());
         }
         player->busy = false;
         --busyCount_;
@@ -161,6 +165,7 @@ private:
     std::string url_;
     curl_slist* headers_ = nullptr;
     CURLM* multi_ = curl_multi_init();
+    Clock::time_point measured_;
     std::vector<std::unique_ptr<Player>> players_;
     int busyCount_ = 0;
 };
@@ -204,9 +209,11 @@ CrowdFigures runCrowd(const CrowdSettings& settings) {
                                                  static_cast<std::uint32_t>(share)));
     }
     const auto began = Clock::now();
-    const auto end = began + settings.length;
+    const auto measured = began + settings.warmUp;
+    const auto end = measured + settings.length;
     std::vector<std::thread> threads;
-    for (auto& share : shares) threads.emplace_back([&share, began, end] { share->run(began, end); });
+    for (auto& share : shares)
+        threads.emplace_back([&share, began, measured, end] { share->run(began, measured, end); });
     for (std::thread& thread : threads) thread.join();
 
     CrowdFigures figures{.milliseconds =

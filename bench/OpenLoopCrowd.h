@@ -44,6 +44,10 @@ struct CrowdSettings {
     /// The mean pause between two requests of one player: a player's next request is due that long after the
     /// previous one was due, on average, spread evenly from none to twice as long.
     std::chrono::milliseconds thinkTime{1'000};
+    /// Before the measured `length`, players arrive over the first half of the warm-up, each opening its
+    /// connection with its first request, and then play on as they will. Only latencies of requests due after
+    /// the warm-up are measured; errors count from the start.
+    std::chrono::seconds warmUp{10};
     std::chrono::seconds length{60};
     int port = 0;
     std::string certificate;

@@ -235,8 +235,8 @@ void SharedCloudCrowd(benchmark::State& state) {
         // until none does.
         const bool within = withinBudget(figures);
         double capacity = within ? figures.requestsPerSecond() : 0;
-        const std::vector<int> faster{3'000, 4'000, 6'000, 8'000, 11'000, 15'000},
-            slower{1'500, 1'000, 700, 500};
+        const std::vector<int> faster{2'250, 2'500, 2'750, 3'000, 3'500, 4'000, 6'000, 8'000},
+            slower{1'750, 1'500, 1'250, 1'000, 700, 500};
         for (const int rate : within ? faster : slower) {
             const CrowdFigures tried =
                 runCrowd(shared.settings(std::chrono::milliseconds(crowd * 1'000 / rate),
