@@ -84,7 +84,8 @@ void readLimits(const Json& value, Limits& limits) {
                                                  {"writesPerPlayer", &limits.writesPerPlayer},
                                                  {"writesPerAddress", &limits.writesPerAddress},
                                                  {"wrongSecretsPerPlayer", &limits.wrongSecretsPerPlayer},
-                                                 {"wrongSecretsPerAddress", &limits.wrongSecretsPerAddress}};
+                                                 {"wrongSecretsPerAddress", &limits.wrongSecretsPerAddress},
+                                                 {"fairSharePerAddress", &limits.fairSharePerAddress}};
     for (const auto& [field, each] : value.items()) {
         const auto found = budgets.find(field);
         if (found == budgets.end()) bad("limits." + field, "is not known");

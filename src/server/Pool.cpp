@@ -14,7 +14,10 @@ constexpr std::chrono::seconds retryAfterFailure{2};
 }  // namespace
 
 Pool::Pool(std::string conninfo, SessionLimits limits, int size, int queueLength)
-    : conninfo_(std::move(conninfo)), limits_(std::move(limits)), queueLength_(queueLength) {
+    : conninfo_(std::move(conninfo)),
+      limits_(std::move(limits)),
+      queueLength_(queueLength),
+      surplusWorkers_(std::max(1, size / 5)) {
     for (int i = 0; i < size; ++i) workers_.emplace_back([this] { work(); });
 }
 
@@ -28,15 +31,28 @@ Pool::~Pool() {
 }
 
 bool Pool::submit(Job job) {
+    Job displaced;
     {
         const std::lock_guard lock(mutex_);
         // A job that an idle worker takes at once does not wait in the queue.
-        const std::size_t waiting = queue_.size() + 1;
-        if (stopping_ || waiting > queueLength_ + static_cast<std::size_t>(idle_)) return false;
-        queue_.push_back(std::move(job));
+        const std::size_t waiting = queue_.size() + surplus_.size() + 1;
+        if (stopping_) return false;
+        if (waiting > queueLength_ + static_cast<std::size_t>(idle_)) {
+            if (job.surplus || surplus_.empty()) return false;
+            displaced = std::move(surplus_.back());
+            surplus_.pop_back();
+        }
+        (job.surplus ? surplus_ : queue_).push_back(std::move(job));
     }
     ready_.notify_one();
+    if (displaced.refuse) displaced.refuse();
     return true;
+}
+
+std::deque<Job>* Pool::nextLine() {
+    if (!queue_.empty()) return &queue_;
+    if (!surplus_.empty() && (surplusRunning_ < surplusWorkers_ || stopping_)) return &surplus_;
+    return nullptr;
 }
 
 bool Pool::reachable() const {
@@ -70,17 +86,27 @@ void Pool::work() {
         {
             std::unique_lock lock(mutex_);
             ++idle_;
-            ready_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            ready_.wait(lock, [this] { return stopping_ || nextLine(); });
             --idle_;
-            if (queue_.empty()) return;
-            job = std::move(queue_.front());
-            queue_.pop_front();
+            std::deque<Job>* line = nextLine();
+            if (!line) return;
+            job = std::move(line->front());
+            line->pop_front();
+            if (job.surplus) ++surplusRunning_;
         }
         Connection* link = Clock::now() < job.deadline ? connected(connection, job.deadline) : nullptr;
         try {
             job.run(link);
         } catch (const std::exception& failure) {
             logFailure("worker", failure.what());
+        }
+        if (job.surplus) {
+            {
+                const std::lock_guard lock(mutex_);
+                --surplusRunning_;
+            }
+            // A surplus job may have waited for this worker's share alone.
+            ready_.notify_one();
         }
     }
 }

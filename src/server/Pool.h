@@ -1,4 +1,4 @@
-// A fixed set of database connections, each with its worker thread, fed from one bounded queue.
+// A fixed set of database connections, each with its worker thread, fed from one bounded queue in two lines.
 #pragma once
 
 #include <atomic>
@@ -19,10 +19,16 @@ namespace pellora::server {
 struct Job {
     Clock::time_point deadline;
     std::function<void(Connection* connection)> run;
+    /// Asked of an address beyond its fair share: it waits behind every other job, and at most a fifth of the
+    /// connections work on such jobs at once.
+    bool surplus = false;
+    /// Called in place of `run` when a surplus job that was waiting makes room for one that is not.
+    std::function<void()> refuse;
 };
 
 /// Never holds more than `size` connections nor more than `queueLength` waiting jobs: a full queue refuses at
-/// once rather than letting work pile up.
+/// once rather than letting work pile up, and refuses surplus first, so that a few busy addresses cannot
+/// crowd out everyone else.
 class Pool {
 public:
     Pool(std::string conninfo, SessionLimits limits, int size, int queueLength);
@@ -38,6 +44,8 @@ public:
 
 private:
     void work();
+    /// The next job that a worker may take, if any; under the lock.
+    std::deque<Job>* nextLine();
     Connection* connected(std::unique_ptr<Connection>& connection, Clock::time_point deadline);
 
     const std::string conninfo_;
@@ -46,6 +54,9 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<Job> queue_;
+    std::deque<Job> surplus_;
+    const int surplusWorkers_;
+    int surplusRunning_ = 0;
     int idle_ = 0;
     bool stopping_ = false;
     std::atomic<Clock::rep> unreachableUntil_{0};

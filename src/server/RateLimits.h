@@ -47,13 +47,15 @@ struct RateLimits {
           writesPerPlayer(limits.writesPerPlayer),
           writesPerAddress(limits.writesPerAddress),
           wrongSecretsPerPlayer(limits.wrongSecretsPerPlayer),
-          wrongSecretsPerAddress(limits.wrongSecretsPerAddress) {}
+          wrongSecretsPerAddress(limits.wrongSecretsPerAddress),
+          fairSharePerAddress(limits.fairSharePerAddress) {}
 
     RateLimit newIdsPerAddress;
     RateLimit writesPerPlayer;
     RateLimit writesPerAddress;
     RateLimit wrongSecretsPerPlayer;
     RateLimit wrongSecretsPerAddress;
+    RateLimit fairSharePerAddress;
 };
 
 }  // namespace pellora::server

@@ -251,6 +251,10 @@ bool isRefusedDocument(const std::string& state) {
     return state == "23514" || state == "54000" || state == "23505" || state.starts_with("22");
 }
 
+Answer busy() {
+    return Answer::error(503, "The server is busy", std::chrono::seconds(1));
+}
+
 std::chrono::seconds longest(std::chrono::seconds a, std::chrono::seconds b) {
     return std::max(a, b);
 }
@@ -270,6 +274,8 @@ struct Service::Call {
     Clock::time_point deadline;
     /// An unclaimed id is claimed once, and the request tried once more.
     bool claimed = false;
+    /// Beyond its address's fair share.
+    bool surplus = false;
 
     std::vector<Value> parameters() const { return operation->parameters(body); }
 };
@@ -316,6 +322,7 @@ void Service::handle(std::string_view name, std::string_view body, const std::st
         if (wait.count() == 0) wait = limits_.writesPerAddress.take(address);
         if (wait.count() > 0) return call->reply(Answer::error(429, "Too many writes", wait));
     }
+    call->surplus = limits_.fairSharePerAddress.take(address).count() > 0;
     call->deadline = Clock::now() + config_.requestDeadline;
     submit(call, operation->boardRead && replica_ && replica_->reachable());
 }
@@ -324,14 +331,16 @@ void Service::submit(std::shared_ptr<Call> call, bool toReplica) {
     Pool& pool = toReplica ? *replica_ : *primary_;
     const Clock::time_point deadline = call->deadline;
     const bool queued =
-        pool.submit(Job{deadline, [this, call, toReplica](Connection* connection) {
+        pool.submit(Job{deadline,
+                        [this, call, toReplica](Connection* connection) {
                             if (connection) return run(call, *connection, toReplica);
                             if (Clock::now() >= call->deadline)
                                 return call->reply(Answer::error(504, "The database did not answer in time"));
                             if (toReplica) return submit(call, false);
                             call->reply(Answer::error(500, "The database cannot be reached"));
-                        }});
-    if (!queued) call->reply(Answer::error(503, "The server is busy", std::chrono::seconds(1)));
+                        },
+                        call->surplus, [call] { call->reply(busy()); }});
+    if (!queued) call->reply(busy());
 }
 
 Answer Service::refusal(const Call& call, const std::string& state) {
@@ -342,7 +351,7 @@ Answer Service::refusal(const Call& call, const std::string& state) {
     }
     if (isRefusedDocument(state)) return Answer::error(400, "The database refused the document");
     if (state == "57014") return Answer::error(504, "The database did not answer in time");
-    if (state == "55P03") return Answer::error(503, "The server is busy", std::chrono::seconds(1));
+    if (state == "55P03") return busy();
     logFailure("database-" + state, std::string(call.operation->name) + " failed");
     return Answer::error(500, "The database failed");
 }

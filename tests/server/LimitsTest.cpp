@@ -1,5 +1,6 @@
 #include <atomic>
 #include <future>
+#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,73 @@ TEST(Limits, AFullQueueIsRefusedAtOnceWhileTheDatabaseIsBusy) {
         EXPECT_EQ(refused.retryAfter, "1");
     }
     for (auto& each : waiting) EXPECT_EQ(each.get().status, 200);
+}
+
+/// Reads a player's profile from `address`, as nginx passes it on, on a thread of its own.
+std::future<Reply> readFrom(const GameServer& server, const std::string& address, const std::string& id) {
+    return std::async(std::launch::async, [&server, address, id] {
+        return post(server.url(), "profile/read", Player{id}.proof(), {{"X-Real-IP", address}});
+    });
+}
+
+TEST(Limits, AnAddressBeyondItsFairShareWaitsBehindOthersAndMakesWayWhenTheQueueIsFull) {
+    GameServer server({.config = {{"poolSize", 1},
+                                  {"queueLength", 2},
+                                  {"requestDeadlineMs", 5000},
+                                  {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
+    std::future<Reply> first, surplus, second, third;
+    {
+        const TableLock lock(server.database());
+        first = readFrom(server, "203.0.113.1", "busy-1");
+        while (serverSessions(server.database(), "active") < 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        surplus = readFrom(server, "203.0.113.1", "busy-2");
+        settle();
+        second = readFrom(server, "203.0.113.2", "other");
+        settle();
+        // The queue holds the surplus and the second: the third takes the surplus's place.
+        third = readFrom(server, "203.0.113.3", "third");
+        settle();
+        const Reply refused = readFrom(server, "203.0.113.1", "busy-3").get();
+        EXPECT_EQ(refused.status, 503);
+        EXPECT_EQ(refused.retryAfter, "1");
+        EXPECT_EQ(surplus.get().status, 503);
+    }
+    EXPECT_EQ(first.get().status, 200);
+    EXPECT_EQ(second.get().status, 200);
+    EXPECT_EQ(third.get().status, 200);
+}
+
+TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
+    GameServer server({.config = {{"poolSize", 1},
+                                  {"requestDeadlineMs", 5000},
+                                  {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
+    std::vector<std::string> finished;
+    std::mutex order;
+    const auto noted = [&](const std::string& address, const std::string& id) {
+        return std::async(std::launch::async, [&, address, id] {
+            const Reply answer = readFrom(server, address, id).get();
+            const std::lock_guard lock(order);
+            finished.push_back(id);
+            return answer;
+        });
+    };
+    std::future<Reply> first, surplus, other;
+    {
+        const TableLock lock(server.database());
+        first = readFrom(server, "203.0.113.1", "busy-1");
+        while (serverSessions(server.database(), "active") < 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        surplus = noted("203.0.113.1", "busy-2");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        other = noted("203.0.113.2", "other");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(first.get().status, 200);
+    EXPECT_EQ(surplus.get().status, 200);
+    EXPECT_EQ(other.get().status, 200);
+    EXPECT_EQ(finished, (std::vector<std::string>{"other", "busy-2"}));
 }
 
 TEST(Limits, ARequestPastItsDeadlineIsCancelledInTheDatabase) {
