@@ -7,14 +7,11 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Log.h"
-#include "platform/device/Device.h"
 
 namespace pellora::platform {
 
 namespace {
 
-constexpr std::chrono::seconds graceAtQuit{1};
 constexpr const char* profiles = "UserProfile_Global";
 constexpr const char* gifts = "UserDataRestore";
 constexpr const char* purchases = "UserIAP";
@@ -114,48 +111,14 @@ ServerCloud::ServerCloud(std::string url, std::filesystem::path keysFile, std::c
     : url_(url),
       keys_(std::move(keysFile)),
       connection_(std::move(url), std::move(certificates)),
-      timeLimit_(timeLimit) {}
-
-ServerCloud::~ServerCloud() {
-    cutoff_ = Deadline::Clock::now() + graceAtQuit;
-}
-
-/// Runs `job` on the worker and answers with its value, or with what it threw.
-template <class Job, class Then>
-void ServerCloud::submit(Job job, Lifetime owner, Then then) {
-    using Result = Answer<std::invoke_result_t<Job&>>;
-    worker_.run(
-        std::move(owner),
-        [job = std::move(job)] {
-            try {
-                return Result::success(job());
-            } catch (const std::exception& failure) {
-                logWarning("Cloud documents: {}", failure.what());
-                return Result::failure(failure.what());
-            }
-        },
-        [then = std::move(then)](const Result& result) {
-            if (then) then(result);
-        });
-}
-
-/// Submits a job that needs the network.
-template <class Job, class Then>
-void ServerCloud::request(Job job, Lifetime owner, Then then) {
-    submit(
-        [job = std::move(job), offline = !device().reachable(), deadline = Deadline(timeLimit_, cutoff_)] {
-            if (offline) throw std::runtime_error(offlineError);
-            return job(deadline);
-        },
-        std::move(owner), std::move(then));
-}
+      requests_(timeLimit) {}
 
 Fields ServerCloud::proven(const std::string& userId) {
     return {{"player", userId}, {"secret", keys_.secretOf(userId)}};
 }
 
 void ServerCloud::start(Lifetime owner, OnOutcome then) {
-    submit(
+    requests_.submit(
         [this] {
             if (!isGameServerUrl(url_))
                 throw std::runtime_error("The game server's address is not an https:// one");
@@ -166,7 +129,7 @@ void ServerCloud::start(Lifetime owner, OnOutcome then) {
 
 void ServerCloud::get(std::string collection, std::string id, Lifetime owner,
                       OnAnswer<std::optional<Document>> then) {
-    request(
+    requests_.request(
         [this, collection = std::move(collection),
          id = std::move(id)](const Deadline& deadline) -> std::optional<Document> {
             if (collection != gifts) notServed("reading " + collection);
@@ -179,7 +142,7 @@ void ServerCloud::get(std::string collection, std::string id, Lifetime owner,
 }
 
 void ServerCloud::find(Query query, Lifetime owner, OnAnswer<std::vector<Document>> then) {
-    request(
+    requests_.request(
         [this, query = std::move(query)](const Deadline& deadline) -> std::vector<Document> {
             const ProfileFilter filter = filterOf(query);
             if (filter.owner && !filter.shownOnly && !filter.above && query.filters.size() == 1 &&
@@ -219,7 +182,7 @@ std::vector<Document> ServerCloud::board(const Query& query, const Fields& filte
 }
 
 void ServerCloud::count(Query query, Lifetime owner, OnAnswer<std::int64_t> then) {
-    request(
+    requests_.request(
         [this, query = std::move(query)](const Deadline& deadline) -> std::int64_t {
             const ProfileFilter filter = filterOf(query);
             if (!isBoard(filter) || !filter.above || query.order) notServed("this count of players");
@@ -236,7 +199,7 @@ void ServerCloud::count(Query query, Lifetime owner, OnAnswer<std::int64_t> then
 }
 
 void ServerCloud::commit(WriteBatch batch, Lifetime owner, OnOutcome then) {
-    request(
+    requests_.request(
         [this, batch = std::move(batch)](const Deadline& deadline) {
             // The server makes each write on its own, so a batch could be left half made.
             if (batch.writes().size() > 1) notServed("several writes at once");

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/core/Worker.h"
 #include "platform/cloud/Cloud.h"
+#include "platform/cloud/RequestWorker.h"
 #include "platform/cloud/server/ServerConnection.h"
 #include "platform/cloud/sql/PlayerKeys.h"
 
@@ -19,12 +19,8 @@ public:
     /// Well below the 15 s after which the settings screen stops waiting for a deletion.
     static constexpr std::chrono::seconds defaultTimeLimit{8};
 
-    /// The time limit runs from the moment of asking, so requests that queue up behind a dead server fail
-    /// together and not one after another.
     ServerCloud(std::string url, std::filesystem::path keysFile,
                 std::chrono::milliseconds timeLimit = defaultTimeLimit, std::string certificates = {});
-    /// Gives the requests that are still waiting a moment to reach the server.
-    ~ServerCloud() override;
 
     void start(Lifetime owner, OnOutcome then) override;
     void get(std::string collection, std::string id, Lifetime owner,
@@ -34,11 +30,6 @@ public:
     void commit(WriteBatch batch, Lifetime owner, OnOutcome then) override;
 
 private:
-    template <class Job, class Then>
-    void submit(Job job, Lifetime owner, Then then);
-    template <class Job, class Then>
-    void request(Job job, Lifetime owner, Then then);
-
     /// The body that proves the player.
     Fields proven(const std::string& userId);
     std::vector<Document> board(const Query& query, const Fields& filter, const Deadline& deadline);
@@ -47,9 +38,7 @@ private:
     std::string url_;
     PlayerKeys keys_;
     ServerConnection connection_;
-    std::chrono::milliseconds timeLimit_;
-    Deadline::Cutoff cutoff_{Deadline::Clock::time_point::max()};
-    Worker worker_{Worker::AtEnd::Finish};
+    RequestWorker requests_;
 };
 
 }  // namespace pellora::platform

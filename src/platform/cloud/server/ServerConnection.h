@@ -6,7 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "platform/cloud/sql/Deadline.h"
+#include "platform/cloud/Deadline.h"
 
 namespace pellora::platform {
 

@@ -1,67 +1,29 @@
 #include "platform/cloud/sql/SqlCloud.h"
 
-#include <stdexcept>
-
-#include "engine/core/Log.h"
-#include "engine/core/Strings.h"
-#include "platform/device/Device.h"
-
 namespace pellora::platform {
-
-namespace {
-
-constexpr std::chrono::seconds graceAtQuit{1};
-
-}  // namespace
 
 SqlCloud::SqlCloud(std::unique_ptr<SqlDatabase> database, std::unique_ptr<Documents> documents,
                    std::chrono::milliseconds timeLimit)
-    : database_(std::move(database)), documents_(std::move(documents)), timeLimit_(timeLimit) {}
+    : database_(std::move(database)), documents_(std::move(documents)), requests_(timeLimit) {}
 
-SqlCloud::~SqlCloud() {
-    cutoff_ = Deadline::Clock::now() + graceAtQuit;
-}
-
-/// Runs `job` on the worker and answers with its value, or with what it threw.
-template <class Job, class Then>
-void SqlCloud::submit(Job job, Lifetime owner, Then then) {
-    using Result = Answer<std::invoke_result_t<Job&>>;
-    worker_.run(
-        std::move(owner),
-        [this, job = std::move(job)] {
-            try {
-                return Result::success(job());
-            } catch (const std::exception& failure) {
-                database_->disconnect();
-                logWarning("Cloud documents: {}", failure.what());
-                return Result::failure(failure.what());
-            }
-        },
-        [then = std::move(then)](const Result& result) {
-            if (then) then(result);
-        });
-}
-
-/// Submits a job that needs the network and a connection.
+/// Submits a job that needs the network and a connection; one that fails leaves the connection.
 template <class Job, class Then>
 void SqlCloud::request(Job job, Lifetime owner, Then then) {
-    submit(
-        [this, job = std::move(job), offline = !device().reachable(),
-         deadline = Deadline(timeLimit_, cutoff_)] {
-            if (offline) throw std::runtime_error(offlineError);
+    requests_.request(
+        [this, job = std::move(job)](const Deadline& deadline) {
             database_->beginRequest(deadline);
             return job(*database_, *documents_);
         },
-        std::move(owner), std::move(then));
+        std::move(owner), std::move(then), [this] { database_->disconnect(); });
 }
 
 void SqlCloud::start(Lifetime owner, OnOutcome then) {
-    submit(
+    requests_.submit(
         [this] {
             database_->start();
             return std::monostate();
         },
-        std::move(owner), std::move(then));
+        std::move(owner), std::move(then), [this] { database_->disconnect(); });
 }
 
 void SqlCloud::get(std::string collection, std::string id, Lifetime owner,

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "engine/core/Worker.h"
 #include "platform/cloud/Cloud.h"
+#include "platform/cloud/RequestWorker.h"
 #include "platform/cloud/sql/Documents.h"
 
 namespace pellora::platform {
@@ -14,12 +14,8 @@ public:
     /// Well below the 15 s after which the settings screen stops waiting for a deletion.
     static constexpr std::chrono::seconds defaultTimeLimit{8};
 
-    /// The time limit runs from the moment of asking, so requests that queue up behind a dead server fail
-    /// together and not one after another.
     SqlCloud(std::unique_ptr<SqlDatabase> database, std::unique_ptr<Documents> documents,
              std::chrono::milliseconds timeLimit = defaultTimeLimit);
-    /// Gives the requests that are still waiting a moment to reach the server.
-    ~SqlCloud() override;
 
     void start(Lifetime owner, OnOutcome then) override;
     void get(std::string collection, std::string id, Lifetime owner,
@@ -30,15 +26,11 @@ public:
 
 private:
     template <class Job, class Then>
-    void submit(Job job, Lifetime owner, Then then);
-    template <class Job, class Then>
     void request(Job job, Lifetime owner, Then then);
 
     std::unique_ptr<SqlDatabase> database_;
     std::unique_ptr<Documents> documents_;
-    std::chrono::milliseconds timeLimit_;
-    Deadline::Cutoff cutoff_{Deadline::Clock::time_point::max()};
-    Worker worker_{Worker::AtEnd::Finish};
+    RequestWorker requests_;
 };
 
 }  // namespace pellora::platform

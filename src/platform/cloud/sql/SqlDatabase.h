@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/time/DateTime.h"
-#include "platform/cloud/sql/Deadline.h"
+#include "platform/cloud/Deadline.h"
 #include "platform/cloud/sql/Statements.h"
 
 namespace pellora::platform {
