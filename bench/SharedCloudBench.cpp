@@ -116,6 +116,12 @@ std::chrono::seconds runLength() {
     return seconds ? std::chrono::seconds(std::atoi(seconds)) : defaultRun;
 }
 
+/// PELLORA_CROWD_WARM_UP=0 lets every player connect in the first seconds that count, as after a restart.
+std::chrono::seconds warmUp() {
+    const char* seconds = std::getenv("PELLORA_CROWD_WARM_UP");
+    return seconds ? std::chrono::seconds(std::atoi(seconds)) : CrowdSettings{}.warmUp;
+}
+
 /// The most memory that the process ever held, in MB.
 double peakMegabytes(pid_t process) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
@@ -169,6 +175,7 @@ struct Deployment {
         return {.players = crowd,
                 .kinds = operationCount,
                 .thinkTime = thinkTime,
+                .warmUp = warmUp(),
                 .length = length,
                 .port = nginx.port(),
                 .certificate = nginx.certificate(),

@@ -100,8 +100,8 @@ private:
         std::ostringstream site;
         site << file.rdbuf();
         std::string text = site.str();
-        replace(text, "listen 443 ssl http2;", fmt::format("listen 127.0.0.1:{} ssl http2;", port_));
-        replace(text, "listen [::]:443 ssl http2;", "");
+        replace(text, "listen 443 ssl http2", fmt::format("listen 127.0.0.1:{} ssl http2", port_));
+        replace(text, "listen [::]:443 ssl http2 backlog=4096;", "");
         std::string servers;
         for (int upstream : upstreams) servers += fmt::format("server 127.0.0.1:{};\n    ", upstream);
         replace(text, "server 127.0.0.1:8080;", servers);
