@@ -113,6 +113,8 @@ Config parseConfig(const std::string& content) {
         {"replica", [&](const Json& v, const std::string& k) { config.replica = connection(v, k); }},
         {"poolSize",
          [&](const Json& v, const std::string& k) { config.poolSize = wholeNumber(v, k, 1, 20); }},
+        {"surplusConnections",
+         [&](const Json& v, const std::string& k) { config.surplusConnections = wholeNumber(v, k, 1, 20); }},
         {"queueLength",
          [&](const Json& v, const std::string& k) { config.queueLength = wholeNumber(v, k, 0, 100000); }},
         {"requestDeadlineMs",

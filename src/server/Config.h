@@ -39,6 +39,8 @@ struct Config {
 
     int poolSize = 20;
     int queueLength = 200;
+    /// Connections that serve what addresses ask beyond their fair share.
+    int surplusConnections = 1;
     std::chrono::milliseconds requestDeadline{2000};
     std::chrono::milliseconds lockTimeout{1000};
     std::string workMem = "4MB";

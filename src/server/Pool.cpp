@@ -13,11 +13,11 @@ constexpr std::chrono::seconds retryAfterFailure{2};
 
 }  // namespace
 
-Pool::Pool(std::string conninfo, SessionLimits limits, int size, int queueLength)
+Pool::Pool(std::string conninfo, SessionLimits limits, int size, int queueLength, int surplusSize)
     : conninfo_(std::move(conninfo)),
       limits_(std::move(limits)),
       queueLength_(queueLength),
-      surplusWorkers_(std::max(1, size / 5)) {
+      surplusWorkers_(std::clamp(surplusSize, 1, size)) {
     for (int i = 0; i < size; ++i) workers_.emplace_back([this] { work(); });
 }
 

@@ -19,8 +19,8 @@ namespace pellora::server {
 struct Job {
     Clock::time_point deadline;
     std::function<void(Connection* connection)> run;
-    /// Asked of an address beyond its fair share: it waits behind every other job, and at most a fifth of the
-    /// connections work on such jobs at once.
+    /// Asked of an address beyond its fair share: it waits behind every other job, and only a few of the
+    /// connections work on such jobs.
     bool surplus = false;
     /// Called in place of `run` when a surplus job that was waiting makes room for one that is not.
     std::function<void()> refuse;
@@ -31,7 +31,8 @@ struct Job {
 /// crowd out everyone else.
 class Pool {
 public:
-    Pool(std::string conninfo, SessionLimits limits, int size, int queueLength);
+    /// At most `surplusSize` of the connections work on surplus jobs at once.
+    Pool(std::string conninfo, SessionLimits limits, int size, int queueLength, int surplusSize);
     /// Finishes what was queued.
     ~Pool();
     Pool(const Pool&) = delete;

@@ -283,9 +283,11 @@ struct Service::Call {
 Service::Service(const Config& config) : config_(config), limits_(config.limits) {
     const SessionLimits session{config.requestDeadline, config.lockTimeout, config.workMem,
                                 config.tempFileLimit};
-    primary_ = std::make_unique<Pool>(config.database, session, config.poolSize, config.queueLength);
+    primary_ = std::make_unique<Pool>(config.database, session, config.poolSize, config.queueLength,
+                                      config.surplusConnections);
     if (config.replica)
-        replica_ = std::make_unique<Pool>(*config.replica, session, config.poolSize, config.queueLength);
+        replica_ = std::make_unique<Pool>(*config.replica, session, config.poolSize, config.queueLength,
+                                          config.surplusConnections);
 }
 
 Service::~Service() {

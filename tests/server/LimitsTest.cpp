@@ -100,6 +100,30 @@ TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
     EXPECT_EQ(finished, (std::vector<std::string>{"other", "busy-2"}));
 }
 
+TEST(Limits, OnlyTheSurplusConnectionsServeWhatAnAddressAsksBeyondItsShare) {
+    GameServer server({.config = {{"poolSize", 3},
+                                  {"surplusConnections", 1},
+                                  {"requestDeadlineMs", 5000},
+                                  {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
+    const auto activeAfterAWhile = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return serverSessions(server.database(), "active");
+    };
+    std::vector<std::future<Reply>> replies;
+    {
+        const TableLock lock(server.database());
+        replies.push_back(readFrom(server, "203.0.113.1", "within"));
+        replies.push_back(readFrom(server, "203.0.113.1", "beyond-1"));
+        EXPECT_EQ(activeAfterAWhile(), 2);
+        // A third connection is free, but not for the surplus.
+        replies.push_back(readFrom(server, "203.0.113.1", "beyond-2"));
+        EXPECT_EQ(activeAfterAWhile(), 2);
+        replies.push_back(readFrom(server, "203.0.113.2", "other"));
+        EXPECT_EQ(activeAfterAWhile(), 3);
+    }
+    for (auto& each : replies) EXPECT_EQ(each.get().status, 200);
+}
+
 TEST(Limits, ARequestPastItsDeadlineIsCancelledInTheDatabase) {
     GameServer server({.config = {{"requestDeadlineMs", 400}, {"lockTimeoutMs", 20000}}});
     ASSERT_EQ(post(server.url(), "profile/save", Player{"ann"}.profile(10)).status, 200);
