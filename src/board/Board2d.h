@@ -38,6 +38,9 @@ public:
     /// The pitch of the cells in world units.
     float tileSize = 0;
 
+    /// While set, the board shows its sand as it stood in the first frame drawn so, at this opacity, and the
+    /// sand's motions go on unseen: a screen that leaves holds still as it fades.
+    std::optional<float> stillSand;
     /// A falling piece holds still; set for as long as a clear runs.
     bool fallingIsPaused = false;
     /// The settle gives up before its next pass.

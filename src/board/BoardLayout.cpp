@@ -1,6 +1,7 @@
 #include "board/BoardLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Math.h"
 #include "engine/gfx/CellGrid.h"
@@ -47,9 +48,17 @@ public:
     void draw(Painter& painter) override {
         const TileGrid& cells = board_->cells;
         if (cells.empty()) return;
+        if (board_->stillSand) return drawStill(painter, *board_->stillSand);
+        still_ = false;
         if (columns() != cells.cols() || rows() != cells.rows()) resize(cells.cols(), cells.rows());
         clear(wellShownThrough(painter));
-        for (const SimpleTile& tile : cells) {
+        fill();
+        CellGrid::draw(painter);
+    }
+
+private:
+    void fill() {
+        for (const SimpleTile& tile : board_->cells) {
             if (!tile.image.active || !tile.active()) continue;
             if (tile.isDestoryLerping()) {
                 drawSwept(tile);
@@ -57,10 +66,24 @@ public:
                 set(tile.col, tile.row, tile.shownColor(), tile.image.scale);
             }
         }
-        CellGrid::draw(painter);
     }
 
-private:
+    /// The sand as it stood at the first still frame, laid afresh over a clear ground, for the well under it
+    /// may change while it fades.
+    void drawStill(Painter& painter, float opacity) {
+        if (!std::exchange(still_, true)) {
+            if (columns() != board_->cells.cols() || rows() != board_->cells.rows()) {
+                resize(board_->cells.cols(), board_->cells.rows());
+            }
+            clear(Color::clear());
+            fill();
+        }
+        const Color shown = color;
+        color = color.withAlpha(color.a * opacity);
+        CellGrid::draw(painter);
+        color = shown;
+    }
+
     /// A swept grain keeps its whole cell and fades from white through its own lightened sand, so that a
     /// cleared region reads as one bright band; shrinking squares would leave seams of the well between them.
     void drawSwept(const SimpleTile& tile) {
@@ -88,6 +111,8 @@ private:
 
     Handle<Board2d> board_;
     Handle<Shape> well_;
+    /// The grid holds the still picture.
+    bool still_ = false;
 };
 
 Node& aroundGrid(Node& parent, std::string name) {

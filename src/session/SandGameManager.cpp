@@ -161,6 +161,11 @@ void SandGameManager::showHome() {
     SceneLoadingManager::instance->LoadScene(SceneName::Home);
 }
 
+void SandGameManager::coverWithHome(Action onCovered) {
+    isAway = true;
+    SceneLoadingManager::instance->CoverWithScene(SceneName::Home, std::move(onCovered));
+}
+
 void SandGameManager::MoveForTutorial() {
     // The demo gives the input back when it ends.
     leaveBoard([this] {

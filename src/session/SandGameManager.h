@@ -66,6 +66,9 @@ public:
     void MoveForTutorial();
     /// Switches to the home panel at once, without saving.
     void showHome();
+    /// Fades the home panel in over the game as it stands, without saving, and runs `onCovered` once the
+    /// game is out of sight.
+    void coverWithHome(Action onCovered);
     void SetTile(int row, int col, SandColor baseColor, float darkenFactor) const;
     void UpdateHUD() const;
 

@@ -167,6 +167,34 @@ TEST_F(BoardGrid, ASweptRowFlashesAsOneBrightBandOfItsOwnColourAndIsGoneBeforeIt
     EXPECT_EQ(std::tuple(faded.r, faded.g, faded.b), std::tuple(well.r, well.g, well.b));
 }
 
+TEST_F(BoardGrid, AStillBoardKeepsShowingItsSandWhileTheSandFallsAndFadesIt) {
+    // Short of the right wall, so that it lands without a clear.
+    fill(40, 0, 1, 70, Green);
+    Node& tiles = *board().node().find("tiles");
+    const auto at = [&tiles](int row) { return captureNode(tiles, {800, 970}).at(405, 965 - 10 * row); };
+    const Pixel well = at(0);
+    const Pixel sand = at(40);
+
+    board().stillSand = 1;
+    EXPECT_EQ(at(40), sand);
+    board().OrganizePixels();
+    runUntilAtRest();
+    EXPECT_FALSE(sandIsHanging());
+    EXPECT_EQ(at(40), sand);
+    // The still picture lets the well under it show where it has no sand; the capture has none.
+    const Pixel ground = at(0);
+    EXPECT_NE(ground, sand);
+
+    board().stillSand = 0.5f;
+    const Pixel half = at(40);
+    EXPECT_NEAR(half.g, (sand.g + ground.g) / 2, 12);
+    EXPECT_NEAR(half.r, (sand.r + ground.r) / 2, 12);
+
+    board().stillSand.reset();
+    EXPECT_EQ(at(40), well);
+    EXPECT_EQ(at(0), sand);
+}
+
 TEST_F(BoardGrid, TheWhiteWipeClearsItsGrainAndMayResetTheBoard) {
     fill(0, 0, 1, 3, Red);
     tile(0, 0).GameOverTimeAnim();

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -6,6 +7,7 @@
 #include <sys/wait.h>
 
 #include "platform/cloud/sql/SqliteDatabase.h"
+#include "platform/storage/JournalMover.h"
 #include "platform/storage/SqlitePreferences.h"
 #include "support/PlatformTest.h"
 #include "support/SmallDisk.h"
@@ -166,6 +168,44 @@ TEST_F(PreferencesTest, TheStoresJournalsStaySmallOverManyCommits) {
         }
         EXPECT_LE(largest, mostJournalBytes);
     }
+}
+
+TEST_F(PreferencesTest, AJournalMovedOnItsOwnConnectionStartsAfreshAtTheNextCommitWithNothingLost) {
+    const std::filesystem::path file = dataDir() / "moved.db";
+    Sqlite store(file);
+    store.run("CREATE TABLE kept(key INTEGER PRIMARY KEY, value)");
+    JournalMover mover(file);
+    store.waitForWriters(std::chrono::seconds(10));
+    const auto commit = [&store](std::int64_t key) {
+        store.transaction([&] {
+            store.run("REPLACE INTO kept VALUES (?, ?)", {key, std::string(3'000, 'v')});
+        });
+    };
+
+    std::int64_t keys = 0;
+    while (store.journalBytes() < Sqlite::journalBytesKept / 2) commit(++keys);
+    const std::int64_t longest = store.journalBytes();
+    // The journal's header, which a restart writes anew (with its checkpoint's number and salt).
+    const auto header = [&file] {
+        std::ifstream journal(file.string() + "-wal", std::ios::binary);
+        std::string bytes(32, '\0');
+        journal.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return bytes;
+    };
+    const std::string before = header();
+    ASSERT_TRUE(mover.moveNow());
+    // Started afresh by the mover, so that the commit after it need not sync the header.
+    EXPECT_NE(header(), before);
+    commit(1);
+    EXPECT_LT(store.journalBytes(), longest / 2);
+
+    // Asked for without waiting, while commits go on: none of them fails or is lost.
+    for (int round = 0; round < 200; ++round) {
+        commit(++keys);
+        if (store.journalBytes() >= Sqlite::journalBytesKept / 2) mover.request();
+    }
+    EXPECT_EQ(store.run("SELECT count(*) FROM kept"), (std::vector<Sqlite::Row>{{keys}}));
+    store.checkIntegrity();
 }
 
 /// What a disk does to the game's data while it is in trouble.

@@ -32,6 +32,7 @@ void animatePanel(SceneParent& panel, const std::function<void(float)>& pose) {
         .track(0, hiding, Ease::InSine, [pose](float t) { pose(1 - t); })
         .event(hiding, [&helper] { helper.OnFunctionCall(0); });
     panel.onEnableAnimations = {helper};
+    panel.poseShown = [pose] { pose(1); };
 }
 
 }  // namespace pellora

@@ -10,6 +10,8 @@ namespace pellora {
 namespace {
 /// Seconds between the panel switch and the start of a game, in which the HUD slides in.
 constexpr float gameStartDelay = 0.5f;
+/// How long a panel takes to cover another.
+constexpr float coverSeconds = 0.35f;
 
 GameHandoverPort& game() {
     return port<GameHandoverPort>();
@@ -45,12 +47,38 @@ Sequence SceneLoadingManager::LoadAllScenesCo() {
 
 void SceneLoadingManager::LoadScene(SceneName name, Action onComplete) {
     const auto switchPanels = [this, name, onComplete = std::move(onComplete)] {
-        name == SceneName::Home ? servicesPort().destroyBanner() : servicesPort().showBanner();
+        switchBanner(name);
         currentParent->node().setActive(false);
         showPanel(name);
         if (onComplete) onComplete();
     };
     currentParent->DisableParent(switchPanels, false);
+}
+
+void SceneLoadingManager::CoverWithScene(SceneName name, Action onCovered) {
+    const Handle<SceneParent> leaving = currentParent;
+    leaving->node().interactable = false;
+    showPanel(name, true);
+    const Handle<SceneParent> coming = currentParent;
+    coming->drawOverPanels(true);
+    coming->node().alpha = 0;
+    coming->node().interactable = false;
+    tween::alpha(coming->node(), 1, coverSeconds)
+        .ease(Ease::InOutSine)
+        .onComplete(this, [this, name, leaving, coming, onCovered = std::move(onCovered)] {
+            // Hidden first: back in its place, the new panel would be drawn under the old one.
+            leaving->node().alpha = 0;
+            coming->drawOverPanels(false);
+            coming->node().interactable = true;
+            switchBanner(name);
+            if (onCovered) onCovered();
+            coming->takeScreens();
+            leaving->DisableParent([leaving] { leaving->node().setActive(false); }, true);
+        });
+}
+
+void SceneLoadingManager::switchBanner(SceneName name) const {
+    name == SceneName::Home ? servicesPort().destroyBanner() : servicesPort().showBanner();
 }
 
 void SceneLoadingManager::OnPlayClick() {
@@ -61,13 +89,13 @@ void SceneLoadingManager::OnPlayClick() {
     });
 }
 
-void SceneLoadingManager::showPanel(SceneName name) {
+void SceneLoadingManager::showPanel(SceneName name, bool whole) {
     const auto panel = std::find_if(allParents.begin(), allParents.end(),
                                     [name](const auto& parent) { return parent->sceneName == name; });
     if (panel == allParents.end()) throw std::logic_error("No panel for the scene " + GetDescription(name));
     currentParent = *panel;
     currentParent->node().setActive(true);
-    currentParent->EnableParent();
+    currentParent->EnableParent(whole);
 }
 
 }  // namespace pellora

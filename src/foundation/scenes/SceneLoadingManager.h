@@ -24,13 +24,18 @@ public:
     void LoadAllScenes();
     /// Hides the shown panel, shows the named one, then calls `onComplete`.
     void LoadScene(SceneName name, Action onComplete = {});
+    /// Fades the named panel in whole over the shown one, which stays as it is beneath until it is covered;
+    /// then runs `onCovered` and hides the old panel, unseen. So every frame shows the one, the other, or a
+    /// blend of the two.
+    void CoverWithScene(SceneName name, Action onCovered);
     /// Shows the gameplay panel and hands over to the game session.
     void OnPlayClick();
 
 private:
     void onCreate() override;
     Sequence LoadAllScenesCo();
-    void showPanel(SceneName name);
+    void showPanel(SceneName name, bool whole = false);
+    void switchBanner(SceneName name) const;
 
     std::vector<Handle<SceneParent>> allParents;
 };

@@ -1,5 +1,6 @@
 #include "foundation/scenes/SceneParent.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/time/Clocks.h"
 #include "foundation/ports/GameHandoverPort.h"
 #include "foundation/prefs/PlayerPrefManager.h"
@@ -15,13 +16,26 @@ void SceneParent::onCreate() {
     node().interactable = false;
 }
 
-void SceneParent::EnableParent() {
+void SceneParent::EnableParent(bool whole) {
     hiding_.cancelAll();
     node().alpha = 1;
     node().interactable = true;
-    screens().SetCanvas(*mainCanvas);
+    if (!whole) takeScreens();
     if (!onEnableFunctions.empty()) CallOnEnableFunctions();
+    if (whole && poseShown) return poseShown();
     if (!onEnableAnimations.empty()) RunonOnEnableAnimations();
+}
+
+void SceneParent::takeScreens() {
+    screens().SetCanvas(*mainCanvas);
+}
+
+void SceneParent::drawOverPanels(bool over) {
+    // Its sky goes over all of the other panel, the banner that belongs to it too, which goes once covered.
+    constexpr int raise = Canvas::system + 1 - Canvas::behindWorld;
+    for (Node* child : node().children()) {
+        if (child->sortOrder && child->get<Canvas>()) *child->sortOrder += over ? raise : -raise;
+    }
 }
 
 void SceneParent::DisableParent(Action OnComplete, bool skipAnimation) {

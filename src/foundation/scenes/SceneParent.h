@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -22,8 +23,17 @@ public:
     /// Entry 0 has the states "HomeShow" and "HomeHide", or "GameHudShow" and "GameHudHide".
     /// A hide state must call its helper's `OnFunctionCall` when it ends.
     std::vector<Handle<AnimatorHelperScript>> onEnableAnimations;
+    /// Poses the panel as its show animation leaves it.
+    std::function<void()> poseShown;
 
-    void EnableParent();
+    /// With `whole`, the panel is posed as shown at once, in place of its show animation, and the open
+    /// screens stay where they are until `takeScreens`.
+    void EnableParent(bool whole = false);
+    /// Screens are pushed here from now on, and the open ones move here.
+    void takeScreens();
+    /// Draws the whole panel, its sky too, over every other panel and the banner, or back in its usual
+    /// place: a panel that fades in over another covers it as it comes.
+    void drawOverPanels(bool over);
     /// Completes when both the board and the hide animation are done. The node stays active.
     void DisableParent(Action OnComplete, bool skipAnimation);
 

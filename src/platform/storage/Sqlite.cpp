@@ -151,9 +151,23 @@ bool Sqlite::checkpoint() {
     }
 }
 
-bool Sqlite::checkpointWhenHalfFull() {
-    if (static_cast<std::int64_t>(*journalPages_) * pageBytes_ < journalBytesKept / 2) return true;
-    return checkpoint();
+bool Sqlite::restartJournal() {
+    try {
+        // Rewriting the header's user version as it stands is a change that SQLite makes in full.
+        transaction([this] {
+            const std::vector<Row> version = run("PRAGMA user_version");
+            const auto* number =
+                version.empty() || version[0].empty() ? nullptr : std::get_if<std::int64_t>(&version[0][0]);
+            if (number) run("PRAGMA user_version = " + std::to_string(*number));
+        });
+    } catch (const SqliteError&) {
+        return false;
+    }
+    return true;
+}
+
+void Sqlite::waitForWriters(std::chrono::milliseconds limit) {
+    check(sqlite3_busy_timeout(connection_.get(), static_cast<int>(limit.count())));
 }
 
 std::optional<WriteTrouble> Sqlite::troubleOf(int status) const {

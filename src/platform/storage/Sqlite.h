@@ -1,6 +1,7 @@
 // A thin layer over SQLite for the platform's stores. Every failure is a `SqliteError`.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -62,12 +63,20 @@ public:
     void checkIntegrity();
 
     /// Copies every commit from the journal into the file. False, with nothing lost, when the disk has no
-    /// room for the file to grow; the journal then keeps the commits until a later checkpoint.
+    /// room for the file to grow, or another connection is checkpointing; the journal then keeps the commits
+    /// until a later checkpoint.
     bool checkpoint();
-    /// The same, but only once the journal holds half the room it keeps, so that the next commit still fits
-    /// in that room: a checkpoint costs more than the commit itself, and commits come during play. True when
-    /// nothing is left waiting that should have been moved.
-    bool checkpointWhenHalfFull();
+    /// Starts the journal afresh after a complete checkpoint, with a commit that changes nothing. Starting it
+    /// syncs the journal's header, and this way that falls to this connection, not to the next commit of
+    /// another. False where another connection was committing, whose commit then starts it, or where the
+    /// disk refused; nothing is lost either way.
+    bool restartJournal();
+    /// Lets a commit wait up to `limit` while another connection of this process holds the write lock.
+    void waitForWriters(std::chrono::milliseconds limit);
+    /// What the journal held after this connection's last commit, or 0 after its own checkpoint succeeded.
+    /// A checkpoint through another connection shows only at the next commit, which starts the journal
+    /// afresh.
+    std::int64_t journalBytes() const { return std::int64_t{*journalPages_} * pageBytes_; }
 
     /// What the journal is cut back to once it has been checkpointed. It keeps that much room of its own,
     /// so that small commits go on when the disk has filled up.

@@ -11,6 +11,9 @@ namespace {
 /// damage, and is never read into memory.
 constexpr std::int64_t longestValue = 1 << 20;
 constexpr const char* overlong = "length(CAST(key AS BLOB)) + length(CAST(value AS BLOB)) > ?1";
+/// The mover's restart holds the write lock for one sync of the journal's header; a commit waits that long
+/// rather than fail, unless the disk has stopped answering.
+constexpr std::chrono::milliseconds moverWriteLimit{5'000};
 
 /// Keeps the overlong values as `KEY.damaged`, where their content is not read either.
 void setAsideOverlong(Sqlite& database) {
@@ -35,7 +38,15 @@ void setAsideOverlong(Sqlite& database) {
 }  // namespace
 
 SqlitePreferences::SqlitePreferences(const std::filesystem::path& file)
-    : database_(Sqlite::openOrReplace(file, [this](Sqlite& database) { load(database); })) {}
+    : database_(Sqlite::openOrReplace(file, [this](Sqlite& database) { load(database); })) {
+    try {
+        mover_.emplace(file);
+        database_.waitForWriters(moverWriteLimit);
+    } catch (const SqliteError& error) {
+        mover_.reset();
+        logWarning("The preferences' checkpoints run on the main thread: {}", error.what());
+    }
+}
 
 SqlitePreferences::~SqlitePreferences() {
     // The app is ending, so there is nobody left to tell.
@@ -113,8 +124,22 @@ std::optional<WriteTrouble> SqlitePreferences::store() {
         unmoved_ = true;
     }
     // A journal that is not moved into the file grows with every commit.
-    if (unmoved_) unmoved_ = !database_.checkpointWhenHalfFull();
+    if (unmoved_) unmoved_ = !moveJournal();
     return std::nullopt;
+}
+
+bool SqlitePreferences::moveJournal() {
+    // A checkpoint costs more than a commit, so it waits until the journal holds half its room: the
+    // commits that come while the mover works still fit in the other half.
+    const std::int64_t bytes = database_.journalBytes();
+    if (bytes < Sqlite::journalBytesKept / 2) return true;
+    if (!mover_) return database_.checkpoint();
+    if (bytes < Sqlite::journalBytesKept) {
+        mover_->request();
+        return true;
+    }
+    // Commits faster than the mover's checkpoints, or a disk that refuses them, must not let it grow on.
+    return mover_->moveNow();
 }
 
 void SqlitePreferences::storeChanges() {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 
+#include "platform/storage/JournalMover.h"
 #include "platform/storage/Preferences.h"
 #include "platform/storage/Sqlite.h"
 
@@ -26,7 +28,8 @@ public:
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
 
-    /// Also checkpoints the journal, and tells the player when the disk refuses the changes.
+    /// Commits on this thread, so that what it stored survives a kill once it returns true, and tells the
+    /// player when the disk refuses the changes. The journal is moved into the file on another thread.
     bool flush() final;
 
 private:
@@ -35,6 +38,8 @@ private:
     void load(Sqlite& database);
     void set(std::string_view key, Sqlite::Value value);
     void storeChanges();
+    /// True unless a checkpoint that was due failed here.
+    bool moveJournal();
     template <class T>
     const T* find(std::string_view key) const;
 
@@ -45,6 +50,8 @@ private:
     /// Commits wait in the journal for a checkpoint.
     bool unmoved_ = false;
     Sqlite database_;
+    /// None where a second connection could not be opened: the checkpoints then run here.
+    std::optional<JournalMover> mover_;
 };
 
 }  // namespace pellora::platform

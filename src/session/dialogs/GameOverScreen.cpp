@@ -57,16 +57,21 @@ void GameOverScreen::startNewGame() {
     SandGameManager::Instance->Reset(false);
 }
 
+// Home fades in over the game as it ended, this dialog and all; the new game is laid out, and the dialog
+// closed, once home covers them.
+void GameOverScreen::OnHomeBtn() {
+    playClick();
+    globals().blockInterstitialAds = false;
+    SandGameManager::Instance->coverWithHome([screen = Handle<GameOverScreen>(this)] {
+        SandGameManager::Instance->Reset(false);
+        if (screen) screen->popSelf();
+    });
+}
+
 void GameOverScreen::OnRetryBtn() {
     startNewGame();
     SoundManager::instance->PlayGameSound();
     popSelf();
-}
-
-void GameOverScreen::OnHomeBtn() {
-    startNewGame();
-    popSelf();
-    SandGameManager::Instance->showHome();
 }
 
 }  // namespace pellora

@@ -19,6 +19,7 @@ constexpr float firstPassDelay = 1;
 constexpr float passDelay = 0.5f;
 constexpr float moveSeconds = 0.5f;
 constexpr float endingSeconds = 0.5f;
+constexpr float trayFadeSeconds = 0.2f;
 
 SandGameManager& game() {
     return *SandGameManager::Instance;
@@ -82,6 +83,17 @@ void TutorialManager::OnBtn_CompleteTutorial() {
     playClick();
     isContinueClicked = true;
     showButtons(false);
+    holdStill();
+}
+
+// The demo plays on unseen to its next loop point, which ends it; the player sees it stop at the press.
+void TutorialManager::holdStill() const {
+    game().board().stillSand = 1;
+    // Its last clear's points too, and those of a clear that it has yet to make.
+    tween::alpha(*game().sandGameUIManager->scoreAnimParent, 0, trayFadeSeconds).ease(Ease::OutSine);
+    for (const auto& piece : game().sandGameUIManager->pieces) {
+        tween::alpha(piece->node(), 0, trayFadeSeconds).ease(Ease::OutSine);
+    }
 }
 
 void TutorialManager::SetInitialBoard() const {
@@ -150,15 +162,26 @@ void TutorialManager::EndTutorial() {
     // From the demo's sky as it is, which may be lit already: it must not go dark first.
     const Color cameraFrom = camera().background;
     const Color backgroundFrom = view.backgroundImage ? view.backgroundImage->color : Color::black();
-    tween::progress(
-        showing_, skipFinalAnimation ? 0 : endingSeconds,
-        [this, cameraFrom, backgroundFrom](float t) { blendToPlayView(t, cameraFrom, backgroundFrom); })
+    bringBackPlay(0);
+    tween::progress(showing_, skipFinalAnimation ? 0 : endingSeconds,
+                    [this, cameraFrom, backgroundFrom](float t) {
+                        blendToPlayView(t, cameraFrom, backgroundFrom);
+                        bringBackPlay(t);
+                    })
         .onComplete(this, [this] { finish(); });
 }
 
 void TutorialManager::finish() {
     game().isInputEnabled = true;
     setVisualTutorialCompleted(true);
+    bringBackPlay(1);
+    game().board().stillSand.reset();
+    tween::cancel(*game().sandGameUIManager->scoreAnimParent);
+    game().sandGameUIManager->scoreAnimParent->alpha = 1;
+    for (const auto& piece : game().sandGameUIManager->pieces) {
+        tween::cancel(piece->node());
+        piece->node().alpha = 1;
+    }
     showPanels(true);
     isVisualTutorialRunning = false;
     for (const auto& piece : game().sandGameUIManager->pieces) piece->hand->setActive(false);

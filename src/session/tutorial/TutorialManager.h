@@ -79,6 +79,10 @@ private:
     void SetTutorialView();
     void showButtons(bool shown) const;
     void showPanels(bool shown) const;
+    /// The demo stops in sight as it leaves; the tray and the points fade at once.
+    void holdStill() const;
+    /// What the demo hid or faded, shown as it is in play: from 0 to 1 as the view goes back.
+    void bringBackPlay(float t) const;
     /// From 0, the demo's wider view with its backdrop and sky in the given colours (black unless given),
     /// to 1.
     void blendToPlayView(float t, Color cameraFrom = Color::black(),

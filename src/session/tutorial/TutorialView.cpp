@@ -1,10 +1,12 @@
 // How the game screen looks while the demo plays.
+#include "board/Board2d.h"
 #include "board/theme/ThemeManager.h"
 #include "engine/core/Assets.h"
 #include "engine/kit/Kit.h"
 #include "engine/scene/Camera.h"
 #include "engine/time/Tween.h"
 #include "foundation/json/Json.h"
+#include "session/SandGameManager.h"
 #include "session/tutorial/TutorialManager.h"
 
 namespace pellora {
@@ -95,6 +97,18 @@ void TutorialManager::showPanels(bool shown) const {
     for (const auto& object : view.topPanelObjectsToHide) setShown(object, shown);
     setShown(view.bottomPanel, shown);
     setShown(tutorialTexts, !shown);
+}
+
+// The top of the play screen comes in as the demo's still sand and its captions fade.
+void TutorialManager::bringBackPlay(float t) const {
+    if (auto& still = SandGameManager::Instance->board().stillSand) still = 1 - t;
+    if (tutorialTexts) tutorialTexts->alpha = t < 1 ? 1 - t : 1;
+    std::vector<Handle<Node>> top = view.topPanelObjectsToHide;
+    top.push_back(view.topPanel);
+    for (const Handle<Node>& shown : top) {
+        setShown(shown, true);
+        if (shown) shown->alpha = t;
+    }
 }
 
 void TutorialManager::showButtons(bool shown) const {
