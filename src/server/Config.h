@@ -25,7 +25,7 @@ struct Limits {
     Budget wrongSecretsPerPlayer{10, std::chrono::hours(1)};
     Budget wrongSecretsPerAddress{30, std::chrono::hours(1)};
     /// Requests that wait in the first line; an address's requests beyond it wait behind everyone else's.
-    Budget fairSharePerAddress{10, std::chrono::seconds(5)};
+    Budget fairSharePerAddress{6, std::chrono::seconds(3)};
 };
 
 /// Every duration here is the server's own: no request can change one.
