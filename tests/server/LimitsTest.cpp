@@ -33,6 +33,11 @@ TEST(Limits, AFullQueueIsRefusedAtOnceWhileTheDatabaseIsBusy) {
     for (auto& each : waiting) EXPECT_EQ(each.get().status, 200);
 }
 
+/// Long enough for a request sent on another thread to reach the server's queue, also on a busy machine.
+void settle() {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+}
+
 /// Reads a player's profile from `address`, as nginx passes it on, on a thread of its own.
 std::future<Reply> readFrom(const GameServer& server, const std::string& address, const std::string& id) {
     return std::async(std::launch::async, [&server, address, id] {
@@ -45,7 +50,6 @@ TEST(Limits, AnAddressBeyondItsFairShareWaitsBehindOthersAndMakesWayWhenTheQueue
                                   {"queueLength", 2},
                                   {"requestDeadlineMs", 5000},
                                   {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
     std::future<Reply> first, surplus, second, third;
     {
         const TableLock lock(server.database());
@@ -90,9 +94,9 @@ TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
         while (serverSessions(server.database(), "active") < 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         surplus = noted("203.0.113.1", "busy-2");
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        settle();
         other = noted("203.0.113.2", "other");
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        settle();
     }
     EXPECT_EQ(first.get().status, 200);
     EXPECT_EQ(surplus.get().status, 200);
@@ -106,7 +110,7 @@ TEST(Limits, OnlyTheSurplusConnectionsServeWhatAnAddressAsksBeyondItsShare) {
                                   {"requestDeadlineMs", 5000},
                                   {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
     const auto activeAfterAWhile = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        settle();
         return serverSessions(server.database(), "active");
     };
     std::vector<std::future<Reply>> replies;
