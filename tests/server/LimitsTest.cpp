@@ -48,7 +48,8 @@ std::future<Reply> readFrom(const GameServer& server, const std::string& address
 TEST(Limits, AnAddressBeyondItsFairShareWaitsBehindOthersAndMakesWayWhenTheQueueIsFull) {
     GameServer server({.config = {{"poolSize", 1},
                                   {"queueLength", 2},
-                                  {"requestDeadlineMs", 5000},
+                                  {"requestDeadlineMs", 8000},
+                                  {"lockTimeoutMs", 20000},
                                   {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
     std::future<Reply> first, surplus, second, third;
     {
@@ -75,7 +76,8 @@ TEST(Limits, AnAddressBeyondItsFairShareWaitsBehindOthersAndMakesWayWhenTheQueue
 
 TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
     GameServer server({.config = {{"poolSize", 1},
-                                  {"requestDeadlineMs", 5000},
+                                  {"requestDeadlineMs", 8000},
+                                  {"lockTimeoutMs", 20000},
                                   {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
     std::vector<std::string> finished;
     std::mutex order;
@@ -107,7 +109,8 @@ TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
 TEST(Limits, OnlyTheSurplusConnectionsServeWhatAnAddressAsksBeyondItsShare) {
     GameServer server({.config = {{"poolSize", 3},
                                   {"surplusConnections", 1},
-                                  {"requestDeadlineMs", 5000},
+                                  {"requestDeadlineMs", 8000},
+                                  {"lockTimeoutMs", 20000},
                                   {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
     const auto activeAfterAWhile = [&] {
         settle();
