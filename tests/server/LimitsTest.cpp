@@ -1,6 +1,5 @@
 #include <atomic>
 #include <future>
-#include <mutex>
 
 #include <gtest/gtest.h>
 
@@ -79,31 +78,24 @@ TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
                                   {"requestDeadlineMs", 8000},
                                   {"lockTimeoutMs", 20000},
                                   {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
-    std::vector<std::string> finished;
-    std::mutex order;
-    const auto noted = [&](const std::string& address, const std::string& id) {
-        return std::async(std::launch::async, [&, address, id] {
-            const Reply answer = readFrom(server, address, id).get();
-            const std::lock_guard lock(order);
-            finished.push_back(id);
-            return answer;
-        });
-    };
     std::future<Reply> first, surplus, other;
     {
         const TableLock lock(server.database());
         first = readFrom(server, "203.0.113.1", "busy-1");
         while (serverSessions(server.database(), "active") < 1)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        surplus = noted("203.0.113.1", "busy-2");
+        surplus = readFrom(server, "203.0.113.1", "busy-2");
         settle();
-        other = noted("203.0.113.2", "other");
+        other = readFrom(server, "203.0.113.2", "other");
         settle();
     }
     EXPECT_EQ(first.get().status, 200);
     EXPECT_EQ(surplus.get().status, 200);
     EXPECT_EQ(other.get().status, 200);
-    EXPECT_EQ(finished, (std::vector<std::string>{"other", "busy-2"}));
+    // Each id is claimed when its request is served, each claim in a transaction of its own.
+    EXPECT_EQ(server.database().ownerValue("SELECT string_agg(user_id, ',' ORDER BY xmin::text::bigint) "
+                                           "FROM pellora.players WHERE user_id IN ('busy-2', 'other')"),
+              "other,busy-2");
 }
 
 TEST(Limits, OnlyTheSurplusConnectionsServeWhatAnAddressAsksBeyondItsShare) {
