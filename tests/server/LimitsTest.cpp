@@ -44,18 +44,29 @@ std::future<Reply> readFrom(const GameServer& server, const std::string& address
     });
 }
 
+/// Options of a server that lets each address one request within its fair share, and whose requests wait out
+/// a locked table rather than give up.
+GameServer::Options fairShare(json config) {
+    config.update({{"requestDeadlineMs", 8000},
+                   {"lockTimeoutMs", 20000},
+                   {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}});
+    return {.config = std::move(config)};
+}
+
+/// A request of 203.0.113.1, within its share, that holds a connection while the table is locked.
+std::future<Reply> holdAConnection(GameServer& server) {
+    std::future<Reply> held = readFrom(server, "203.0.113.1", "busy-1");
+    while (serverSessions(server.database(), "active") < 1)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return held;
+}
+
 TEST(Limits, AnAddressBeyondItsFairShareWaitsBehindOthersAndMakesWayWhenTheQueueIsFull) {
-    GameServer server({.config = {{"poolSize", 1},
-                                  {"queueLength", 2},
-                                  {"requestDeadlineMs", 8000},
-                                  {"lockTimeoutMs", 20000},
-                                  {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
+    GameServer server(fairShare({{"poolSize", 1}, {"queueLength", 2}}));
     std::future<Reply> first, surplus, second, third;
     {
         const TableLock lock(server.database());
-        first = readFrom(server, "203.0.113.1", "busy-1");
-        while (serverSessions(server.database(), "active") < 1)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        first = holdAConnection(server);
         surplus = readFrom(server, "203.0.113.1", "busy-2");
         settle();
         second = readFrom(server, "203.0.113.2", "other");
@@ -74,16 +85,11 @@ TEST(Limits, AnAddressBeyondItsFairShareWaitsBehindOthersAndMakesWayWhenTheQueue
 }
 
 TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
-    GameServer server({.config = {{"poolSize", 1},
-                                  {"requestDeadlineMs", 8000},
-                                  {"lockTimeoutMs", 20000},
-                                  {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
+    GameServer server(fairShare({{"poolSize", 1}}));
     std::future<Reply> first, surplus, other;
     {
         const TableLock lock(server.database());
-        first = readFrom(server, "203.0.113.1", "busy-1");
-        while (serverSessions(server.database(), "active") < 1)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        first = holdAConnection(server);
         surplus = readFrom(server, "203.0.113.1", "busy-2");
         settle();
         other = readFrom(server, "203.0.113.2", "other");
@@ -99,11 +105,7 @@ TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
 }
 
 TEST(Limits, OnlyTheSurplusConnectionsServeWhatAnAddressAsksBeyondItsShare) {
-    GameServer server({.config = {{"poolSize", 3},
-                                  {"surplusConnections", 1},
-                                  {"requestDeadlineMs", 8000},
-                                  {"lockTimeoutMs", 20000},
-                                  {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}}});
+    GameServer server(fairShare({{"poolSize", 3}, {"surplusConnections", 1}}));
     const auto activeAfterAWhile = [&] {
         settle();
         return serverSessions(server.database(), "active");
