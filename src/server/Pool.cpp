@@ -10,13 +10,17 @@ namespace {
 
 /// How long a failed connection attempt keeps the pool marked as unreachable.
 constexpr std::chrono::seconds retryAfterFailure{2};
+/// Lines enough to tell a player who seldom asks from one who asks all the time, whatever the share.
+constexpr int mostShareLines = 16;
 
 }  // namespace
 
-Pool::Pool(std::string conninfo, SessionLimits limits, int size, int queueLength, int surplusSize)
+Pool::Pool(std::string conninfo, SessionLimits limits, int size, int queueLength, int surplusSize,
+           int shareLines)
     : conninfo_(std::move(conninfo)),
       limits_(std::move(limits)),
       queueLength_(queueLength),
+      lines_(static_cast<std::size_t>(std::clamp(shareLines, 1, mostShareLines)) + 1),
       surplusWorkers_(std::clamp(surplusSize, 1, size)) {
     for (int i = 0; i < size; ++i) workers_.emplace_back([this] { work(); });
 }
@@ -30,19 +34,31 @@ Pool::~Pool() {
     for (std::thread& worker : workers_) worker.join();
 }
 
+std::size_t Pool::lineOf(const Job& job) const {
+    const std::size_t surplusLine = lines_.size() - 1;
+    if (job.surplus) return surplusLine;
+    return std::min(static_cast<std::size_t>(std::max(job.spent, 0)), surplusLine - 1);
+}
+
 bool Pool::submit(Job job) {
     Job displaced;
     {
         const std::lock_guard lock(mutex_);
-        // A job that an idle worker takes at once does not wait in the queue.
-        const std::size_t waiting = queue_.size() + surplus_.size() + 1;
         if (stopping_) return false;
-        if (waiting > queueLength_ + static_cast<std::size_t>(idle_)) {
-            if (job.surplus || surplus_.empty()) return false;
-            displaced = std::move(surplus_.back());
-            surplus_.pop_back();
+        const std::size_t line = lineOf(job);
+        // A job that an idle worker takes at once does not wait in the queue.
+        if (waiting_ + 1 > queueLength_ + static_cast<std::size_t>(idle_)) {
+            // The newest job of the line furthest back makes room, if it waits behind this one.
+            const auto behind =
+                std::find_if(lines_.rbegin(), lines_.rend() - static_cast<std::ptrdiff_t>(line) - 1,
+                             [](const std::deque<Job>& each) { return !each.empty(); });
+            if (behind == lines_.rend() - static_cast<std::ptrdiff_t>(line) - 1) return false;
+            displaced = std::move(behind->back());
+            behind->pop_back();
+            --waiting_;
         }
-        (job.surplus ? surplus_ : queue_).push_back(std::move(job));
+        lines_[line].push_back(std::move(job));
+        ++waiting_;
     }
     ready_.notify_one();
     if (displaced.refuse) displaced.refuse();
@@ -50,8 +66,11 @@ bool Pool::submit(Job job) {
 }
 
 std::deque<Job>* Pool::nextLine() {
-    if (!queue_.empty()) return &queue_;
-    if (!surplus_.empty() && (surplusRunning_ < surplusWorkers_ || stopping_)) return &surplus_;
+    for (std::size_t line = 0; line + 1 < lines_.size(); ++line) {
+        if (!lines_[line].empty()) return &lines_[line];
+    }
+    std::deque<Job>& surplus = lines_.back();
+    if (!surplus.empty() && (surplusRunning_ < surplusWorkers_ || stopping_)) return &surplus;
     return nullptr;
 }
 
@@ -92,6 +111,7 @@ void Pool::work() {
             if (!line) return;
             job = std::move(line->front());
             line->pop_front();
+            --waiting_;
             if (job.surplus) ++surplusRunning_;
         }
         Connection* link = Clock::now() < job.deadline ? connected(connection, job.deadline) : nullptr;

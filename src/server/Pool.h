@@ -1,4 +1,5 @@
-// A fixed set of database connections, each with its worker thread, fed from one bounded queue in two lines.
+// A fixed set of database connections, each with its worker thread, fed from one bounded queue in several
+// lines.
 #pragma once
 
 #include <atomic>
@@ -19,20 +20,26 @@ namespace pellora::server {
 struct Job {
     Clock::time_point deadline;
     std::function<void(Connection* connection)> run;
+    /// How much of its address's fair share was spent before this job, in whole requests. Jobs of addresses
+    /// that have spent less go first, so that a player who seldom asks does not wait behind an address that
+    /// has just spent its share.
+    int spent = 0;
     /// Asked of an address beyond its fair share: it waits behind every other job, and only a few of the
     /// connections work on such jobs.
     bool surplus = false;
-    /// Called in place of `run` when a surplus job that was waiting makes room for one that is not.
+    /// Called in place of `run` when a job that was waiting makes room for one of a line further ahead.
     std::function<void()> refuse;
 };
 
 /// Never holds more than `size` connections nor more than `queueLength` waiting jobs: a full queue refuses at
-/// once rather than letting work pile up, and refuses surplus first, so that a few busy addresses cannot
-/// crowd out everyone else.
+/// once rather than letting work pile up, and refuses what waits furthest back first, so that a few busy
+/// addresses cannot crowd out everyone else.
 class Pool {
 public:
-    /// At most `surplusSize` of the connections work on surplus jobs at once.
-    Pool(std::string conninfo, SessionLimits limits, int size, int queueLength, int surplusSize);
+    /// At most `surplusSize` of the connections work on surplus jobs at once. Jobs within the share wait in
+    /// `shareLines` lines, by what their address had spent: the last line also takes those that spent more.
+    Pool(std::string conninfo, SessionLimits limits, int size, int queueLength, int surplusSize,
+         int shareLines);
     /// Finishes what was queued.
     ~Pool();
     Pool(const Pool&) = delete;
@@ -45,6 +52,8 @@ public:
 
 private:
     void work();
+    /// The line that `job` waits in; the last is the surplus's.
+    std::size_t lineOf(const Job& job) const;
     /// The next job that a worker may take, if any; under the lock.
     std::deque<Job>* nextLine();
     Connection* connected(std::unique_ptr<Connection>& connection, Clock::time_point deadline);
@@ -54,8 +63,9 @@ private:
     const std::size_t queueLength_;
     std::mutex mutex_;
     std::condition_variable ready_;
-    std::deque<Job> queue_;
-    std::deque<Job> surplus_;
+    /// The lines within the share, ahead first, then the surplus.
+    std::vector<std::deque<Job>> lines_;
+    std::size_t waiting_ = 0;
     const int surplusWorkers_;
     int surplusRunning_ = 0;
     int idle_ = 0;

@@ -36,13 +36,17 @@ void RateLimit::spend(const std::string& key, Clock::time_point now) {
 }
 
 std::chrono::seconds RateLimit::take(const std::string& key, Clock::time_point now) {
+    return claim(key, now).wait;
+}
+
+RateLimit::Claim RateLimit::claim(const std::string& key, Clock::time_point now) {
     const std::lock_guard lock(mutex_);
     prune(now);
     Bucket& bucket = buckets_.try_emplace(key, Bucket{0, now}).first->second;
-    refilled(bucket, now);
+    const double spent = refilled(bucket, now);
     const std::chrono::seconds wait = waitFor(bucket);
     if (wait.count() == 0) bucket.spent += 1;
-    return wait;
+    return {wait, static_cast<int>(std::lround(spent))};
 }
 
 void RateLimit::prune(Clock::time_point now) {

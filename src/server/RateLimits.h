@@ -23,6 +23,15 @@ public:
     /// Spends one if it may, else says how long to wait.
     std::chrono::seconds take(const std::string& key, Clock::time_point now = Clock::now());
 
+    struct Claim {
+        /// Zero when one was spent.
+        std::chrono::seconds wait;
+        /// What `key` had spent before, to the nearest whole event.
+        int spent;
+    };
+    /// As `take`, also saying how much of the budget was already spent.
+    Claim claim(const std::string& key, Clock::time_point now = Clock::now());
+
 private:
     struct Bucket {
         double spent = 0;

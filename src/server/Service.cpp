@@ -274,6 +274,8 @@ struct Service::Call {
     Clock::time_point deadline;
     /// An unclaimed id is claimed once, and the request tried once more.
     bool claimed = false;
+    /// What its address had spent of its fair share before it, in whole requests.
+    int spent = 0;
     /// Beyond its address's fair share.
     bool surplus = false;
 
@@ -284,10 +286,10 @@ Service::Service(const Config& config) : config_(config), limits_(config.limits)
     const SessionLimits session{config.requestDeadline, config.lockTimeout, config.workMem,
                                 config.tempFileLimit};
     primary_ = std::make_unique<Pool>(config.database, session, config.poolSize, config.queueLength,
-                                      config.surplusConnections);
+                                      config.surplusConnections, config.limits.fairSharePerAddress.count);
     if (config.replica)
         replica_ = std::make_unique<Pool>(*config.replica, session, config.poolSize, config.queueLength,
-                                          config.surplusConnections);
+                                          config.surplusConnections, config.limits.fairSharePerAddress.count);
 }
 
 Service::~Service() {
@@ -324,7 +326,9 @@ void Service::handle(std::string_view name, std::string_view body, const std::st
         if (wait.count() == 0) wait = limits_.writesPerAddress.take(address);
         if (wait.count() > 0) return call->reply(Answer::error(429, "Too many writes", wait));
     }
-    call->surplus = limits_.fairSharePerAddress.take(address).count() > 0;
+    const RateLimit::Claim share = limits_.fairSharePerAddress.claim(address);
+    call->spent = share.spent;
+    call->surplus = share.wait.count() > 0;
     call->deadline = Clock::now() + config_.requestDeadline;
     submit(call, operation->boardRead && replica_ && replica_->reachable());
 }
@@ -341,7 +345,7 @@ void Service::submit(std::shared_ptr<Call> call, bool toReplica) {
                             if (toReplica) return submit(call, false);
                             call->reply(Answer::error(500, "The database cannot be reached"));
                         },
-                        call->surplus, [call] { call->reply(busy()); }});
+                        call->spent, call->surplus, [call] { call->reply(busy()); }});
     if (!queued) call->reply(busy());
 }
 

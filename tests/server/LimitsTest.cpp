@@ -44,12 +44,12 @@ std::future<Reply> readFrom(const GameServer& server, const std::string& address
     });
 }
 
-/// Options of a server that lets each address one request within its fair share, and whose requests wait out
-/// a locked table rather than give up.
-GameServer::Options fairShare(json config) {
+/// Options of a server that lets each address `share` requests an hour within its fair share, and whose
+/// requests wait out a locked table rather than give up.
+GameServer::Options fairShare(json config, int share = 1) {
     config.update({{"requestDeadlineMs", 8000},
                    {"lockTimeoutMs", 20000},
-                   {"limits", {{"fairSharePerAddress", {{"count", 1}, {"seconds", 3600}}}}}});
+                   {"limits", {{"fairSharePerAddress", {{"count", share}, {"seconds", 3600}}}}}});
     return {.config = std::move(config)};
 }
 
@@ -99,6 +99,30 @@ TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
     EXPECT_EQ(surplus.get().status, 200);
     EXPECT_EQ(other.get().status, 200);
     // Each id is claimed when its request is served, each claim in a transaction of its own.
+    EXPECT_EQ(server.database().ownerValue("SELECT string_agg(user_id, ',' ORDER BY xmin::text::bigint) "
+                                           "FROM pellora.players WHERE user_id IN ('busy-2', 'other')"),
+              "other,busy-2");
+}
+
+TEST(Limits, WithinTheShareAnAddressThatHasSpentLessGoesFirstAndKeepsItsPlaceInAFullQueue) {
+    GameServer server(fairShare({{"poolSize", 1}, {"queueLength", 2}}, 3));
+    std::future<Reply> first, second, third, other;
+    {
+        const TableLock lock(server.database());
+        first = holdAConnection(server);
+        second = readFrom(server, "203.0.113.1", "busy-2");
+        settle();
+        third = readFrom(server, "203.0.113.1", "busy-3");
+        settle();
+        // The queue is full; an address that has asked nothing yet takes the place of the one that asked
+        // most.
+        other = readFrom(server, "203.0.113.2", "other");
+        settle();
+        EXPECT_EQ(third.get().status, 503);
+    }
+    EXPECT_EQ(first.get().status, 200);
+    EXPECT_EQ(second.get().status, 200);
+    EXPECT_EQ(other.get().status, 200);
     EXPECT_EQ(server.database().ownerValue("SELECT string_agg(user_id, ',' ORDER BY xmin::text::bigint) "
                                            "FROM pellora.players WHERE user_id IN ('busy-2', 'other')"),
               "other,busy-2");
