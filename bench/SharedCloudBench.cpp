@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "CrowdedServer.h"
 #include "OpenLoopCrowd.h"
@@ -268,6 +270,9 @@ public:
           visitor_(crowdAddress(2, number), nginx.port(), nginx.certificate()) {}
 
     void run(const std::atomic<bool>& going) {
+        // An abuser's own work, its TLS and its 16 KB bodies, is done on machines of its own. Here it yields
+        // the cores to the deployment and to the players' clients, and still asks as fast as it can.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
         while (going) {
             switch (step_++ % 12) {
                 case 0:  // a flood of new ids
@@ -369,9 +374,20 @@ private:
     int fresh_ = 0;
 };
 
+/// How many requests nginx has logged from the abusers' addresses, those of `crowdAddress(2, …)`.
+long abusiveRequests(const Nginx& nginx) {
+    const std::string log = nginx.accessLog();
+    const std::string from = "\n127.2.";
+    long count = 0;
+    for (std::size_t at = log.find(from); at != std::string::npos; at = log.find(from, at + 1)) ++count;
+    return count;
+}
+
 void HostileCrowd(benchmark::State& state) {
     Deployment& shared = deployment();
     for ([[maybe_unused]] auto iteration : state) {
+        const long abusiveBefore = abusiveRequests(shared.nginx);
+        const auto began = std::chrono::steady_clock::now();
         std::vector<std::thread> threads;
         std::vector<std::unique_ptr<Abuser>> abusive;
         for (int number = 0; number < abusers; ++number)
@@ -384,6 +400,9 @@ void HostileCrowd(benchmark::State& state) {
         });
         going = false;
         for (std::thread& thread : threads) thread.join();
+        const std::chrono::duration<double> lasted = std::chrono::steady_clock::now() - began;
+        state.counters["abusive_requests_per_s"] =
+            static_cast<double>(abusiveRequests(shared.nginx) - abusiveBefore) / lasted.count();
         report(state, figures, "honest_");
     }
 }
