@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -145,6 +146,24 @@ int mostConnections(const PostgresServer& database, const std::atomic<bool>& wat
     return most;
 }
 
+/// Keeps the calling thread to the last quarter of the cores. The abusers run there, as they would on
+/// machines of their own: a burst of their own work, TLS and 16 KB bodies, then cannot take every core of the
+/// deployment and of the players' clients.
+void keepToAbusersCores() {
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    std::vector<int> cores;
+    for (int core = 0; core < CPU_SETSIZE; ++core) {
+        if (CPU_ISSET(core, &allowed)) cores.push_back(core);
+    }
+    if (cores.size() < 4) return;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (std::size_t each = cores.size() - (cores.size() + 3) / 4; each < cores.size(); ++each)
+        CPU_SET(cores[each], &set);
+    sched_setaffinity(0, sizeof set, &set);
+}
+
 /// The database with its million profiles, one server process and nginx in front, with every honest player's
 /// profile saved once.
 struct Deployment {
@@ -270,8 +289,9 @@ public:
           visitor_(crowdAddress(2, number), nginx.port(), nginx.certificate()) {}
 
     void run(const std::atomic<bool>& going) {
-        // An abuser's own work, its TLS and its 16 KB bodies, is done on machines of its own. Here it yields
-        // the cores to the deployment and to the players' clients, and still asks as fast as it can.
+        // An abuser's own work is done on machines of its own. Here it keeps to a few cores at the lowest
+        // priority, and still asks as fast as it is answered.
+        keepToAbusersCores();
         setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 19);
         while (going) {
             switch (step_++ % 12) {
