@@ -164,7 +164,10 @@ TEST_F(PurchasesTest, APaymentCutShortIsGrantedExactlyOnce) {
 
 TEST_F(PurchasesTest, APaymentStaysWithTheStoreWhileItsGrantCannotBeSaved) {
     const auto alterPreferences = [&](const char* statement) {
-        platform::Sqlite(dataDir() / "preferences.db").run(statement);
+        platform::Sqlite preferences(dataDir() / "preferences.db");
+        // The game's own journal mover may hold the write lock for a moment.
+        preferences.waitForWriters(std::chrono::seconds(10));
+        preferences.run(statement);
     };
     startServices();
     const int before = savedGems();
