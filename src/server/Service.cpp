@@ -1,7 +1,9 @@
 #include "server/Service.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 #include <fmt/core.h>
@@ -31,6 +33,8 @@ struct Field {
 enum class Who { Player, MaybePlayer, Nobody };
 
 constexpr long long anyNumber = std::numeric_limits<long long>::max();
+/// A league's window: a month before the install to the day after it.
+constexpr int longestWindowDays = 32;
 const Field player{"player", Kind::Text, true, 1, 64};
 const Field secret{"secret", Kind::Text, true, 32, 128};
 const Field versioned{"versioned", Kind::Boolean, true};
@@ -231,6 +235,32 @@ void check(const Field& field, const Json& value) {
     }
 }
 
+/// The day that a time of the league's window starts with, "yyyy-mm-dd".
+std::chrono::sys_days dayOf(const Json& body, const char* name) {
+    const std::string& text = body.at(name).get_ref<const std::string&>();
+    int year = 0;
+    unsigned month = 0, day = 0;
+    char dash1 = 0, dash2 = 0;
+    std::istringstream read(text.substr(0, 10));
+    read >> year >> dash1 >> month >> dash2 >> day;
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month),
+                                           std::chrono::day(day)};
+    if (text.size() < 10 || !read || dash1 != '-' || dash2 != '-' || !date.ok())
+        throw BadRequest(fmt::format("The field {} must begin with a date, yyyy-mm-dd", name));
+    return date;
+}
+
+/// A board's cost grows with the days of its window, so a window is a league's: of at most 32 days, with both
+/// ends, and of no one country.
+void checkWindow(const Json& body) {
+    if (!body.contains("from") && !body.contains("until")) return;
+    if (body.contains("country")) throw BadRequest("A board is of a country or of a league, not both");
+    if (!body.contains("from") || !body.contains("until"))
+        throw BadRequest("The fields from and until go together");
+    if (dayOf(body, "until") - dayOf(body, "from") > std::chrono::days(longestWindowDays - 1))
+        throw BadRequest(fmt::format("A league spans at most {} days", longestWindowDays));
+}
+
 void checkFields(const Operation& operation, const Json& body) {
     for (const auto& [name, value] : body.items()) {
         const auto field = std::find_if(operation.fields.begin(), operation.fields.end(),
@@ -244,6 +274,7 @@ void checkFields(const Operation& operation, const Json& body) {
     }
     if (operation.who == Who::MaybePlayer && body.contains("player") != body.contains("secret"))
         throw BadRequest("The fields player and secret go together");
+    checkWindow(body);
 }
 
 bool isRefusedDocument(const std::string& state) {

@@ -81,7 +81,16 @@ TEST(Operations, BoardsShowHandlesBestFirstAndMarkOnlyTheAskersRow) {
           {"from", "2026-12-01 00:00:00"},
           {"until", "2026-12-01 23:59:59"}},
          2},
-        {{{"above", 0}, {"versioned", true}, {"from", "2026-12-02 00:00:00"}}, 0},
+        {{{"above", 0},
+          {"versioned", true},
+          {"from", "2026-11-02 00:00:00"},
+          {"until", "2026-12-03 23:59:59"}},
+         2},
+        {{{"above", 0},
+          {"versioned", true},
+          {"from", "2026-12-02 00:00:00"},
+          {"until", "2027-01-02 23:59:59"}},
+         0},
         {{{"above", -9000000000}, {"versioned", true}}, 2},
     };
     for (const Rank& each : ranks) {
