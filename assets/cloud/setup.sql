@@ -120,11 +120,12 @@ ALTER ROLE :"login" SET idle_in_transaction_session_timeout = '10s';
 ALTER ROLE :"login" SET max_parallel_workers_per_gather = 0;
 
 -- Players' secrets travel as parameters, which the server's log must never show. Any role may make large objects,
--- which would fill the disk. Only a superuser may change either; another owner sets the two log settings to 0 in
--- postgresql.conf.
+-- or temporary files, which would fill the disk. Only a superuser may change these; another owner sets the two log
+-- settings to 0 in postgresql.conf.
 DO $$
 BEGIN
     IF (SELECT rolsuper FROM pg_roles WHERE rolname = current_user) THEN
+        EXECUTE format('ALTER ROLE %I SET temp_file_limit = ''16MB''', current_setting('pellora.login'));
         EXECUTE format('ALTER ROLE %I SET log_parameter_max_length = 0', current_setting('pellora.login'));
         EXECUTE format('ALTER ROLE %I SET log_parameter_max_length_on_error = 0', current_setting('pellora.login'));
         REVOKE EXECUTE ON FUNCTION pg_catalog.lo_creat(integer), pg_catalog.lo_create(oid),

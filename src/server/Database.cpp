@@ -80,10 +80,12 @@ Connection::Connection(const std::string& conninfo, const SessionLimits& limits,
     };
     for (const std::string& setting : settings) run(setting, {}, deadline);
     run("SELECT set_config('work_mem', $1, false)", {limits.workMem}, deadline);
-    // Only a superuser may set these; a plain login keeps what the owner set for it.
+    // Only a superuser may set the first two, and only PostgreSQL 14 and later knows the last. Where one
+    // cannot be set, the login keeps what the owner set for it.
     for (const auto& [name, value] :
          {std::pair<std::string, std::string>{"temp_file_limit", limits.tempFileLimit},
-          {"log_parameter_max_length", "0"}}) {
+          {"log_parameter_max_length", "0"},
+          {"client_connection_check_interval", "1000"}}) {
         try {
             run("SELECT set_config($1, $2, false)", {name, value}, deadline);
         } catch (const SqlError&) {
