@@ -61,6 +61,17 @@ std::future<Reply> holdAConnection(GameServer& server) {
     return held;
 }
 
+/// Which of two first reads was served first. Each id is claimed when its request is served, each claim in a
+/// transaction of its own, so the claims' order is the order of service, which no client thread can reorder.
+std::string servedFirst(GameServer& server, const std::string& one, const std::string& other) {
+    return server.database()
+        .ownerValue(
+            "SELECT user_id FROM pellora.players WHERE user_id IN ($1, $2) "
+            "ORDER BY xmin::text::bigint LIMIT 1",
+            {one, other})
+        .value_or("neither");
+}
+
 TEST(Limits, AnAddressBeyondItsFairShareWaitsBehindOthersAndMakesWayWhenTheQueueIsFull) {
     GameServer server(fairShare({{"poolSize", 1}, {"queueLength", 2}}));
     std::future<Reply> first, surplus, second, third;
@@ -98,10 +109,7 @@ TEST(Limits, AnAddressWithinItsFairShareIsServedBeforeTheSurplusOfAnother) {
     EXPECT_EQ(first.get().status, 200);
     EXPECT_EQ(surplus.get().status, 200);
     EXPECT_EQ(other.get().status, 200);
-    // Each id is claimed when its request is served, each claim in a transaction of its own.
-    EXPECT_EQ(server.database().ownerValue("SELECT string_agg(user_id, ',' ORDER BY xmin::text::bigint) "
-                                           "FROM pellora.players WHERE user_id IN ('busy-2', 'other')"),
-              "other,busy-2");
+    EXPECT_EQ(servedFirst(server, "busy-2", "other"), "other");
 }
 
 TEST(Limits, WithinTheShareAnAddressThatHasSpentLessGoesFirstAndKeepsItsPlaceInAFullQueue) {
@@ -123,9 +131,7 @@ TEST(Limits, WithinTheShareAnAddressThatHasSpentLessGoesFirstAndKeepsItsPlaceInA
     EXPECT_EQ(first.get().status, 200);
     EXPECT_EQ(second.get().status, 200);
     EXPECT_EQ(other.get().status, 200);
-    EXPECT_EQ(server.database().ownerValue("SELECT string_agg(user_id, ',' ORDER BY xmin::text::bigint) "
-                                           "FROM pellora.players WHERE user_id IN ('busy-2', 'other')"),
-              "other,busy-2");
+    EXPECT_EQ(servedFirst(server, "busy-2", "other"), "other");
 }
 
 TEST(Limits, OnlyTheSurplusConnectionsServeWhatAnAddressAsksBeyondItsShare) {
